@@ -1,6 +1,6 @@
 #include "character/name_rules.h"
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 namespace quill {
 namespace {
@@ -24,9 +24,9 @@ std::string SavableName(std::string_view typed) {
         const std::string_view ch = typed.substr(at, n);
         at += n;
         if (n == 1 && (static_cast<unsigned char>(ch[0]) < 0x20 || ch[0] == 0x7F)) continue;
-        const auto sjis = platform::to_cp932(ch);
+        const auto sjis = codec::to_cp932(ch);
         if (!sjis) continue;
-        const auto back = platform::from_cp932(*sjis);
+        const auto back = codec::from_cp932(*sjis);
         if (back) kept += *back;
     }
     return kept;
@@ -36,9 +36,9 @@ bool KeepSavableName(Game& g, platform::EditBox& box, int max_bytes) {
     std::string savable = SavableName(box.text);
     // Look-alikes that the save writes in its own form are taken quietly; only a character
     // that would be lost is worth a word.
-    const bool lost = platform::cp932_length(savable) != platform::cp932_length(box.text);
+    const bool lost = codec::cp932_length(savable) != codec::cp932_length(box.text);
     if (max_bytes > 0) {
-        while (platform::cp932_length(savable) > max_bytes) {
+        while (codec::cp932_length(savable) > max_bytes) {
             size_t last = savable.size() - 1;
             while (last > 0 && (static_cast<unsigned char>(savable[last]) & 0xC0) == 0x80) --last;
             savable.erase(last);

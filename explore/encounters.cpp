@@ -3,9 +3,9 @@
 
 #include <string_view>
 
+#include "codec/text_codec.h"
 #include "explore/background.h"
 #include "platform/random.h"
-#include "platform/text_codec.h"
 
 namespace quill {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::string_view kSyllables =
     "ﾗｰﾅｯﾐｰ";
 
 const std::string& syllable_bytes() {
-    static const std::string bytes = platform::to_cp932(kSyllables).value_or("");
+    static const std::string bytes = codec::to_cp932(kSyllables).value_or("");
     return bytes;
 }
 
@@ -31,7 +31,7 @@ std::string made_up_name() {
         const size_t i = static_cast<size_t>(random(96));
         if (2 * i + 2 <= bytes.size()) piece = bytes.substr(2 * i, 2);  // 92..95: no piece
     }
-    return platform::from_cp932_lossy(pieces[3] + pieces[2] + pieces[1] + pieces[0]);
+    return codec::from_cp932_lossy(pieces[3] + pieces[2] + pieces[1] + pieces[0]);
 }
 
 bool names_technique(const Game& g, int32_t id) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "net/protocol_codec.h"
-#include "platform/text_codec.h"
+#include "codec/protocol_codec.h"
+#include "codec/text_codec.h"
 
 namespace quill::net {
 namespace {
@@ -22,35 +22,35 @@ std::optional<int32_t> read_number(std::string_view text) {
     if (negative) text.remove_prefix(1);
     while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
     if (text == "0") return 0;
-    return parse_rank_integer(negative ? "-" + std::string(text) : std::string(text));
+    return codec::parse_rank_integer(negative ? "-" + std::string(text) : std::string(text));
 }
 
 // A text field in UTF-8; nothing when it is too long or not code page 932.
 std::optional<std::string> read_text(std::string_view cp932) {
     if (cp932.size() > kLongestField) return std::nullopt;
-    return platform::from_cp932(cp932);
+    return codec::from_cp932(cp932);
 }
 
 // The text between the first `open` and the first `close` after it; empty when either is
 // missing.
 std::string_view between(std::string_view line, std::string_view open, std::string_view close) {
-    const size_t start = find_text(line, open);
+    const size_t start = codec::find_text(line, open);
     if (start == std::string_view::npos) return {};
     const size_t from = start + open.size();
-    const size_t end = find_text(line, close, from);
+    const size_t end = codec::find_text(line, close, from);
     if (end == std::string_view::npos) return {};
     return line.substr(from, end - from);
 }
 
 bool has_part(std::string_view line, std::string_view open, std::string_view close) {
-    const size_t start = find_text(line, open);
+    const size_t start = codec::find_text(line, open);
     return start != std::string_view::npos &&
-           find_text(line, close, start + open.size()) != std::string_view::npos;
+           codec::find_text(line, close, start + open.size()) != std::string_view::npos;
 }
 
 // Fills the entry field by field; the first field that is missing or unreadable ends it.
 void fill_entry(RankEntry& e, std::string_view d) {
-    size_t at = find_text(d, kFieldEnd);
+    size_t at = codec::find_text(d, kFieldEnd);
     if (at == std::string_view::npos) return;
     at += kFieldEnd.size();
     std::string* texts[] = {&e.name, &e.date, &e.title, &e.pet_name};
@@ -79,12 +79,12 @@ void fill_entry(RankEntry& e, std::string_view d) {
                           &e.pet_look,
                           &e.version};
     int text_index = 0, number_index = 0;
-    for (int field = 1; field <= kRankFields; ++field) {
-        const size_t end = find_text(d, kFieldEnd, at);
+    for (int field = 1; field <= codec::kRankFields; ++field) {
+        const size_t end = codec::find_text(d, kFieldEnd, at);
         if (end == std::string_view::npos) return;
         const std::string_view value = d.substr(at, end - at);
         at = end + kFieldEnd.size();
-        if (rank_field_is_integer(field)) {
+        if (codec::rank_field_is_integer(field)) {
             auto n = read_number(value);
             if (!n) return;
             *numbers[number_index++] = *n;
@@ -112,7 +112,7 @@ size_t last_char_start(std::string_view text) {
 // off where they are. A run that does not decode, or is too long, reads as empty.
 std::string report_text(std::string_view run, bool strip_spaces) {
     if (run.empty() || run.size() > 4 * kLongestField) return {};
-    auto cp932 = utf7_unrun(run);
+    auto cp932 = codec::utf7_unrun(run);
     if (!cp932) return {};
     std::string_view t = *cp932;
     if (strip_spaces) {
@@ -147,12 +147,12 @@ RankingAnswer ParseRankingAnswer(std::string_view body) {
         if (answer.entries.size() >= static_cast<size_t>(kRankEntries)) break;
         if (line.starts_with("[m")) {
             answer.notices.push_back(
-                platform::from_cp932_lossy(line.substr(0, std::min(line.size(), kLongestField))));
+                codec::from_cp932_lossy(line.substr(0, std::min(line.size(), kLongestField))));
             if (answer.notices.size() > kNoticesKept) answer.notices.erase(answer.notices.begin());
         }
-        auto d = utf7_unrun(line);
-        if (!d || find_text(*d, "k[") == std::string::npos ||
-            find_text(*d, "]k") == std::string::npos) {
+        auto d = codec::utf7_unrun(line);
+        if (!d || codec::find_text(*d, "k[") == std::string::npos ||
+            codec::find_text(*d, "]k") == std::string::npos) {
             continue;
         }
         fill_entry(answer.entries.emplace_back(), *d);
@@ -163,7 +163,7 @@ RankingAnswer ParseRankingAnswer(std::string_view body) {
 ReportAnswer ParseReportAnswer(std::string_view body) {
     ReportAnswer answer;
     for (std::string_view line : AnswerLines(body)) {
-        if (find_text(line, kDuplicateRefusal) != std::string_view::npos) {
+        if (codec::find_text(line, kDuplicateRefusal) != std::string_view::npos) {
             answer.entries.clear();
             answer.duplicate_refused = true;
             return answer;

@@ -1,9 +1,9 @@
 #include "net/ranking_exchange.h"
 
+#include "codec/text_codec.h"
 #include "net/answer_parsers.h"
 #include "net/exchange.h"
 #include "platform/random.h"
-#include "platform/text_codec.h"
 #include "state/name_tables.h"
 #include "state/record_export.h"
 #include "state/state_ops.h"
@@ -11,7 +11,7 @@
 
 namespace quill {
 
-net::RankFields RankLineFields(Game& g) {
+codec::RankFields RankLineFields(Game& g) {
     const GameState& s = g.state;
     const Combatant& a = g.combatants[0];
     const Combatant& pet = g.combatants[2];
@@ -19,7 +19,7 @@ net::RankFields RankLineFields(Game& g) {
     const Game::RecordCounts& c = g.record_counts;
     const platform::Clock& clock = *g.clock;
     auto n = [](int32_t v) { return std::to_string(v); };
-    auto text = [](const std::string& utf8) { return platform::to_cp932_lossy(utf8); };
+    auto text = [](const std::string& utf8) { return codec::to_cp932_lossy(utf8); };
     const bool with_pet = has_pet(g);
     return {
         text(a.name == "hostap7741" ? "GM" : a.name),
@@ -28,7 +28,7 @@ net::RankFields RankLineFields(Game& g) {
         n(s.race_sex),
         n(s.char_type),
         n(s.load_count),
-        net::time_text(clock.month(), clock.day(), clock.hour(), clock.minute_of_hour()),
+        codec::time_text(clock.month(), clock.day(), clock.hour(), clock.minute_of_hour()),
         n(a.level),
         n(s.max_distance_m),
         n(c.equipment_kinds),
@@ -67,8 +67,8 @@ void ApplyRankingAnswer(Game& g, std::string_view body) {
 
 int32_t send_rank(Game& g) {
     if (!NetworkOn(g)) return -1;
-    const std::string line = net::build_rank_line(RankLineFields(g));
-    const auto body = net::rank_upload_body(line, platform::random(99));
+    const std::string line = codec::build_rank_line(RankLineFields(g));
+    const auto body = codec::rank_upload_body(line, platform::random(99));
     const auto answer = body ? RunExchange(g, Exchange::SendRank, *body) : std::nullopt;
     if (!answer) {
         SetNetStatus(g, "RANK情報 送信失敗");

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "net/protocol_codec.h"
+#include "codec/protocol_codec.h"
 #include "state/game.h"
 
 namespace quill {
 
 // The 28 fields of the adventurer's ranking line, in code page 932 (the name
 // "hostap7741" goes as "GM").
-net::RankFields RankLineFields(Game& g);
+codec::RankFields RankLineFields(Game& g);
 
 // Uploads the ranking line; 0 when the server took it (its answer is the new ranking, read
 // into rank_entries), -1 otherwise.

@@ -1,9 +1,9 @@
 #include "net/report_exchange.h"
 
+#include "codec/protocol_codec.h"
+#include "codec/text_codec.h"
 #include "net/answer_parsers.h"
 #include "net/exchange.h"
-#include "net/protocol_codec.h"
-#include "platform/text_codec.h"
 
 namespace quill {
 namespace {
@@ -19,15 +19,15 @@ bool repeats_newest(const Game& g, const std::string& message) {
 }
 
 std::string report_body(const Game& g, const std::string& message) {
-    net::Report report;
-    report.message = platform::to_cp932_lossy(message);
-    report.name = platform::to_cp932_lossy(g.combatants[0].name);
+    codec::Report report;
+    report.message = codec::to_cp932_lossy(message);
+    report.name = codec::to_cp932_lossy(g.combatants[0].name);
     report.player_id = g.state.player_id;
     report.race_sex = g.state.race_sex;
     const platform::Clock& c = *g.clock;
-    report.time = net::time_text(c.month(), c.day(), c.hour(), c.minute_of_hour());
-    const auto line = net::build_report_line(report);
-    return line ? net::report_upload_body(*line) : std::string();
+    report.time = codec::time_text(c.month(), c.day(), c.hour(), c.minute_of_hour());
+    const auto line = codec::build_report_line(report);
+    return line ? codec::report_upload_body(*line) : std::string();
 }
 
 void finish(Game& g, const std::optional<std::string>& answer, const char* done) {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 namespace quill::platform {
 
@@ -50,7 +50,7 @@ std::string TextReader::read_text() {
     if (end == std::string::npos) end = bytes_.size();
     size_t stop = end;
     if (stop > pos_ && bytes_[stop - 1] == '\r') --stop;
-    std::string text = from_cp932_lossy(std::string_view(bytes_).substr(pos_, stop - pos_));
+    std::string text = codec::from_cp932_lossy(std::string_view(bytes_).substr(pos_, stop - pos_));
     pos_ = end;
     skip_to_next_line();
     return text;
@@ -66,7 +66,7 @@ void TextWriter::write_text(std::string_view utf8) {
     for (char& c : flat) {
         if (c == '\r' || c == '\n') c = ' ';
     }
-    bytes_ += to_cp932_lossy(flat);
+    bytes_ += codec::to_cp932_lossy(flat);
     bytes_ += "\r\n";
 }
 

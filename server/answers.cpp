@@ -1,13 +1,13 @@
 #include "server/answers.h"
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 namespace quill::server {
 
-std::optional<std::string> rank_answer_line(const net::RankFields& fields) {
-    static const std::string open = platform::to_cp932_lossy("＊　");
-    static const std::string close = platform::to_cp932_lossy("　＊");
-    return net::utf7_run(open + net::build_rank_line(fields) + close);
+std::optional<std::string> rank_answer_line(const codec::RankFields& fields) {
+    static const std::string open = codec::to_cp932_lossy("＊　");
+    static const std::string close = codec::to_cp932_lossy("　＊");
+    return codec::utf7_run(open + codec::build_rank_line(fields) + close);
 }
 
 std::string notice_line(std::string_view notice_cp932) {
@@ -15,12 +15,12 @@ std::string notice_line(std::string_view notice_cp932) {
 }
 
 std::string duplicate_refusal() {
-    static const std::string text = platform::to_cp932_lossy("二重投稿は禁止しています");
+    static const std::string text = codec::to_cp932_lossy("二重投稿は禁止しています");
     return text;
 }
 
 std::string report_time(const std::tm& local) {
-    return net::time_text(local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+    return codec::time_text(local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
 }
 
 std::string join_lines(const std::vector<std::string>& lines) {

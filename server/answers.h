@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "net/protocol_codec.h"
+#include "codec/protocol_codec.h"
 
 namespace quill::server {
 
 // The ranking line as the game reads it: the UTF-7 run of "＊　" + line + "　＊".
-std::optional<std::string> rank_answer_line(const net::RankFields& fields);
+std::optional<std::string> rank_answer_line(const codec::RankFields& fields);
 
 // The notice line the game shows in its log: "[m" and the notice (code page 932).
 std::string notice_line(std::string_view notice_cp932);

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "net/protocol_codec.h"
-#include "platform/text_codec.h"
+#include "codec/protocol_codec.h"
+#include "codec/text_codec.h"
 #include "server/block_list.h"
 
 namespace quill::server {
@@ -16,7 +16,7 @@ namespace {
 // The entry as the tools name it: "NAME" PLAYER_ID (NAME in UTF-8).
 std::string entry_text(std::string_view name_cp932, int64_t player_id) {
     std::string text = "\"";
-    text += platform::from_cp932_lossy(name_cp932);
+    text += codec::from_cp932_lossy(name_cp932);
     text += "\" ";
     text += std::to_string(player_id);
     return text;
@@ -48,13 +48,13 @@ struct EntryKey {
 };
 std::optional<EntryKey> entry_key(std::string_view name_utf8, std::string_view player_id,
                                   std::ostream& err) {
-    const std::optional<std::string> name = platform::to_cp932(name_utf8);
+    const std::optional<std::string> name = codec::to_cp932(name_utf8);
     if (!name || name->empty()) {
         err << "quillmoor-server: the name must be UTF-8 text the game can hold (code page "
                "932)\n";
         return std::nullopt;
     }
-    const std::optional<int32_t> id = net::parse_rank_integer(player_id);
+    const std::optional<int32_t> id = codec::parse_rank_integer(player_id);
     if (!id) {
         err << "quillmoor-server: the player id must be a whole number: " << player_id << '\n';
         return std::nullopt;

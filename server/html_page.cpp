@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 namespace quill::server {
 
@@ -46,11 +46,11 @@ tr:nth-child(even) td { background: #15152a; }
 )";
 
 std::string text(std::string_view cp932) {
-    return html_escape(platform::from_cp932_lossy(cp932));
+    return html_escape(codec::from_cp932_lossy(cp932));
 }
 
 // Field n (1-based) of the ranking.
-const std::string& field(const net::RankFields& fields, int n) {
+const std::string& field(const codec::RankFields& fields, int n) {
     return fields[n - 1];
 }
 
@@ -72,9 +72,9 @@ void ranking_table(std::string& out, const std::vector<StoredRank>& ranks) {
     int place = 0;
     for (const StoredRank& rank : ranks) {
         ++place;
-        const std::optional<net::RankFields> parsed = net::parse_rank_line(rank.plain);
+        const std::optional<codec::RankFields> parsed = codec::parse_rank_line(rank.plain);
         if (!parsed) continue;
-        const net::RankFields& f = *parsed;
+        const codec::RankFields& f = *parsed;
         out += "<tr><td class=\"num\">" + std::to_string(place) + "位</td>";
         out += std::string("<td class=\"") + (is_odd(field(f, 4)) ? "female" : "male") +
                " text\">" + text(field(f, 1)) + "</td>";
@@ -101,7 +101,7 @@ void report_table(std::string& out, const std::vector<StoredReport>& reports) {
         "<div class=\"scroll\" id=\"reports\"><table>\n"
         "<tr><th>時刻</th><th>名前</th><th>できごと</th></tr>\n";
     for (const StoredReport& stored : reports) {
-        const net::Report& r = stored.report;
+        const codec::Report& r = stored.report;
         out += "<tr><td class=\"time\">" + text(r.time) + "</td>";
         out += std::string("<td class=\"") + (r.race_sex % 2 != 0 ? "female" : "male") +
                " text\">" + text(r.name) + "</td>";

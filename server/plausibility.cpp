@@ -46,13 +46,13 @@ constexpr Range kRanges[] = {
     {27, "pet look", 0, kMaxPetLook},
 };
 
-std::optional<int64_t> number(const net::RankFields& fields, int field) {
-    const std::optional<int32_t> value = net::parse_rank_integer(fields[field - 1]);
+std::optional<int64_t> number(const codec::RankFields& fields, int field) {
+    const std::optional<int32_t> value = codec::parse_rank_integer(fields[field - 1]);
     if (!value) return std::nullopt;
     return *value;
 }
 
-// One decimal number without leading zeros (as net::time_text writes it) from the front of
+// One decimal number without leading zeros (as codec::time_text writes it) from the front of
 // `text`, within low..high.
 bool take_part(std::string_view& text, int low, int high, char after) {
     int value = 0;
@@ -78,7 +78,7 @@ bool game_date(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> problem(const net::RankFields& fields) {
+std::optional<std::string> problem(const codec::RankFields& fields) {
     for (const Range& r : kRanges) {
         const std::optional<int64_t> value = number(fields, r.field);
         if (!value) return std::string(r.what) + " is not an integer";

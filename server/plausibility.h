@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "net/protocol_codec.h"
+#include "codec/protocol_codec.h"
 #include "state/net_records.h"
 
 namespace quill::server::plausible {
@@ -94,6 +94,6 @@ constexpr int64_t level_up_points(int32_t from, int32_t to) {
 
 // Why the fields (integers already in their canonical form) cannot come from the game, in
 // one line of ASCII; nothing when they can.
-std::optional<std::string> problem(const net::RankFields& fields);
+std::optional<std::string> problem(const codec::RankFields& fields);
 
 }  // namespace quill::server::plausible

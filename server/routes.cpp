@@ -159,10 +159,10 @@ void Routes::write_rank(const httplib::Request& req, httplib::Response& res) {
     if (!admit_write(req, res)) return;
     Checked<RankUpload> upload = check_rank_upload(req.body);
     if (!upload.value) return refuse(res, 400, upload.reason);
-    const net::RankFields& fields = upload.value->fields;
+    const codec::RankFields& fields = upload.value->fields;
     const std::optional<std::string> wire = rank_answer_line(fields);
     if (!wire) return refuse(res, 400, "ranking upload: the line cannot be encoded again");
-    const std::string plain = net::build_rank_line(fields);
+    const std::string plain = codec::build_rank_line(fields);
     RankWrite write;
     write.name = fields[0];
     write.player_id = upload.value->player_id;
@@ -190,11 +190,11 @@ void Routes::fetch_reports(const httplib::Request&, httplib::Response& res) {
 
 void Routes::write_report(const httplib::Request& req, httplib::Response& res) {
     if (!admit_write(req, res, &report_limit_)) return;
-    Checked<net::Report> checked = check_report_upload(req.body);
+    Checked<codec::Report> checked = check_report_upload(req.body);
     if (!checked.value) return refuse(res, 400, checked.reason);
-    net::Report& report = *checked.value;
+    codec::Report& report = *checked.value;
     report.time = report_time(local_now());
-    const std::optional<std::string> wire = net::build_report_line(report);
+    const std::optional<std::string> wire = codec::build_report_line(report);
     if (!wire) return refuse(res, 400, "report upload: the line cannot be encoded again");
     switch (store_.add_report(report, *wire, req.remote_addr)) {
         case Store::PostResult::kDuplicate:

@@ -402,7 +402,7 @@ int64_t Store::rank_count() {
     return rank_count_->step() == SQLITE_ROW ? rank_count_->column_int(0) : 0;
 }
 
-Store::PostResult Store::add_report(const net::Report& report, std::string_view wire,
+Store::PostResult Store::add_report(const codec::Report& report, std::string_view wire,
                                     std::string_view address, int64_t now) {
     now = or_clock(now);
     std::lock_guard lock(mutex_);

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/protocol_codec.h"
+#include "codec/protocol_codec.h"
 
 namespace quill::server {
 
@@ -29,7 +29,7 @@ struct StoredRank {
 
 // One stored report.
 struct StoredReport {
-    net::Report report;
+    codec::Report report;
     std::string wire;  // the answer line (build_report_line)
 };
 
@@ -95,7 +95,7 @@ class Store {
     enum class PostResult { kStored, kDuplicate, kFailed };
     // Stores the report unless it is a double send: the newest stored report has the same
     // name, player id and message. Anything else is news, even a line seen before.
-    PostResult add_report(const net::Report& report, std::string_view wire,
+    PostResult add_report(const codec::Report& report, std::string_view wire,
                           std::string_view address = {}, int64_t now = 0);
     // The newest reports, newest first.
     std::vector<StoredReport> newest_reports(int limit);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 #include "server/plausibility.h"
 
 namespace quill::server {
@@ -27,14 +27,14 @@ std::optional<std::string> text_problem(std::string_view text, int max_chars,
 // A body made only of "%XX" triples decodes; anything else is not the game's encoding.
 std::optional<std::string> body_problem(std::string_view body) {
     if (body.empty()) return "empty body";
-    if (!net::percent_decode(body)) return "bad percent-encoding";
+    if (!codec::percent_decode(body)) return "bad percent-encoding";
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<int> cp932_chars(std::string_view cp932) {
-    const std::optional<std::string> utf8 = platform::from_cp932(cp932);
+    const std::optional<std::string> utf8 = codec::from_cp932(cp932);
     if (!utf8) return std::nullopt;
     int chars = 0;
     for (unsigned char c : *utf8) {
@@ -49,22 +49,22 @@ Checked<RankUpload> check_rank_upload(std::string_view body) {
         out.reason = "ranking upload: " + *problem;
         return out;
     }
-    const std::optional<std::string> line = net::decode_rank_upload(body);
+    const std::optional<std::string> line = codec::decode_rank_upload(body);
     if (!line) {
         out.reason = "ranking upload: not a framed ranking line with its trailing number";
         return out;
     }
-    std::optional<net::RankFields> fields = net::parse_rank_line(*line);
+    std::optional<codec::RankFields> fields = codec::parse_rank_line(*line);
     // Exactly the marker and 28 fields: the line must be what the fields build again.
-    if (!fields || net::build_rank_line(*fields) != *line) {
+    if (!fields || codec::build_rank_line(*fields) != *line) {
         out.reason = "ranking upload: the line does not hold exactly 28 fields";
         return out;
     }
     RankUpload upload;
-    for (int n = 1; n <= net::kRankFields; ++n) {
+    for (int n = 1; n <= codec::kRankFields; ++n) {
         std::string& field = (*fields)[n - 1];
-        if (net::rank_field_is_integer(n)) {
-            const std::optional<int32_t> value = net::parse_rank_integer(field);
+        if (codec::rank_field_is_integer(n)) {
+            const std::optional<int32_t> value = codec::parse_rank_integer(field);
             if (!value) {
                 out.reason = "ranking upload: field " + std::to_string(n) + " is not an integer";
                 return out;
@@ -95,13 +95,13 @@ Checked<RankUpload> check_rank_upload(std::string_view body) {
     return out;
 }
 
-Checked<net::Report> check_report_upload(std::string_view body) {
-    Checked<net::Report> out;
+Checked<codec::Report> check_report_upload(std::string_view body) {
+    Checked<codec::Report> out;
     if (auto problem = body_problem(body)) {
         out.reason = "report upload: " + *problem;
         return out;
     }
-    std::optional<net::Report> report = net::decode_report_upload(body);
+    std::optional<codec::Report> report = codec::decode_report_upload(body);
     if (!report) {
         out.reason = "report upload: not a report line";
         return out;

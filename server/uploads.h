@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/protocol_codec.h"
+#include "codec/protocol_codec.h"
 
 namespace quill::server {
 
@@ -18,7 +18,7 @@ constexpr int kMaxOtherTextChars = 64;
 // A checked ranking upload: the fields in their canonical form (integers re-written in plain
 // decimal), ready to be stored and answered.
 struct RankUpload {
-    net::RankFields fields;
+    codec::RankFields fields;
     int64_t player_id = 0;
     int64_t score = 0;
 };
@@ -32,7 +32,7 @@ struct Checked {
 
 Checked<RankUpload> check_rank_upload(std::string_view body);
 // The report as the game sent it; its time is the server's business.
-Checked<net::Report> check_report_upload(std::string_view body);
+Checked<codec::Report> check_report_upload(std::string_view body);
 
 // The number of characters of a code page 932 text; nothing when the bytes are not code
 // page 932.

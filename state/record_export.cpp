@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "codec/text_codec.h"
 #include "platform/file_io.h"
-#include "platform/text_codec.h"
 #include "state/name_tables.h"
 
 namespace quill {
@@ -84,7 +84,7 @@ std::string RecordText(Game& g) {
 }
 
 void export_record(Game& g) {
-    const std::string text = platform::to_cp932_lossy(RecordText(g));
+    const std::string text = codec::to_cp932_lossy(RecordText(g));
     std::error_code ec;
     std::filesystem::create_directories(g.folders.record_folder(), ec);
     const auto path = g.folders.record_folder() / "記録.txt";

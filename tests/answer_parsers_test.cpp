@@ -29,7 +29,7 @@ TEST(RankingAnswer, FifteenHundredLinesFillExactlyAThousandEntries) {
 }
 
 TEST(RankingAnswer, EntriesNoticesAndBrokenLines) {
-    net::RankFields broken = rank_fields("ハル", 8, 300, 1, "3/4 5:6", "タマ");
+    codec::RankFields broken = rank_fields("ハル", 8, 300, 1, "3/4 5:6", "タマ");
     broken[7] = "1x";  // the level: the entry stops there
     const std::string good = rank_answer_line(rank_fields("ミナト", 7, 900, 0, "3/4 5:6", "タマ"));
     const RankingAnswer a = ParseRankingAnswer(
@@ -65,8 +65,8 @@ TEST(RankingAnswer, EntriesNoticesAndBrokenLines) {
 
     // A line with both markers but no fields is an entry without a name; an overlong name
     // reads as empty.
-    const std::string bare = utf7_run(sj("＊　k[]k　＊")).value();
-    net::RankFields longname = rank_fields(std::string(300, 'a'), 1, 1);
+    const std::string bare = codec::utf7_run(sj("＊　k[]k　＊")).value();
+    codec::RankFields longname = rank_fields(std::string(300, 'a'), 1, 1);
     const RankingAnswer b = ParseRankingAnswer(answer({bare, rank_answer_line(longname)}));
     ASSERT_EQ(b.entries.size(), 2u);
     EXPECT_EQ(b.entries[0].name, "");
@@ -117,8 +117,8 @@ TEST(ReportAnswer, ReportsTheirLimitAndTheRefusal) {
 }
 
 TEST(ReportAnswer, BrokenFieldsReadAsEmpty) {
-    const std::string run = utf7_run(sj("　ミナト　")).value();
-    const std::string space = utf7_run(sj("　")).value();
+    const std::string run = codec::utf7_run(sj("　ミナト　")).value();
+    const std::string space = codec::utf7_run(sj("　")).value();
     struct Case {
         const char* what;
         std::string line;

@@ -1,5 +1,5 @@
 #include "explore/battle_dialogue.h"
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 #include <gtest/gtest.h>
 

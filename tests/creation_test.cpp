@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "character/name_rules.h"
+#include "codec/text_codec.h"
 #include "items/player_clamp.h"
 #include "platform/bitmap.h"
-#include "platform/text_codec.h"
 #include "shell/startup.h"
 #include "shell/tick.h"
 #include "shell/wiring.h"
@@ -135,7 +135,7 @@ TEST(Creation, ANameHoldsOnlyWhatTheSaveGivesBack) {
         const std::string kept = SavableName(c.typed);
         EXPECT_EQ(kept, c.kept) << c.typed;
         // Whatever is kept comes back from code page 932 unchanged.
-        EXPECT_EQ(platform::from_cp932(platform::to_cp932(kept).value()).value(), kept);
+        EXPECT_EQ(codec::from_cp932(codec::to_cp932(kept).value()).value(), kept);
     }
 }
 

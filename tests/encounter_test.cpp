@@ -2,11 +2,11 @@
 // the named characters chosen by the story's progress.
 #include <gtest/gtest.h>
 
+#include "codec/text_codec.h"
 #include "explore/encounters.h"
 #include "explore/island.h"
 #include "explore/named_characters.h"
 #include "platform/random.h"
-#include "platform/text_codec.h"
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "test_support.h"
@@ -125,7 +125,7 @@ TEST(Encounter, RareNamesAreMadeOfWholeSyllables) {
             g.encounter_names.end())
             continue;
         made_up += 1;
-        const auto sjis = platform::to_cp932(name);
+        const auto sjis = codec::to_cp932(name);
         ASSERT_TRUE(sjis.has_value()) << name;
         EXPECT_EQ(sjis->size() % 2, 0u) << name;
         EXPECT_LE(sjis->size(), 8u) << name;

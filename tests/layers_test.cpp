@@ -1,5 +1,5 @@
-// The folders of the game depend on each other in one direction only, and only platform/
-// and the front end talk to outside libraries.
+// The folders of the game depend on each other in one direction only, only platform/ and the
+// front end talk to outside libraries, and codec/ (shared with the ranking server) stands alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,12 +14,13 @@ namespace {
 const std::vector<std::string> kGameFolders = {"state",  "shell",  "view",  "audio",     "explore",
                                                "battle", "growth", "items", "character", "net"};
 
-// The included files of every source file of a game folder, as "folder/file.h" texts.
-std::map<std::string, std::vector<std::string>> includes_by_folder(const char* opening) {
+// The included files of every source file of the folders, as "folder/file.h" texts.
+std::map<std::string, std::vector<std::string>> includes_by_folder(
+    const char* opening, const std::vector<std::string>& folders = kGameFolders) {
     const std::filesystem::path root(QUILLMOOR_SOURCE_DIR);
     std::map<std::string, std::vector<std::string>> found;
     const std::string marker = std::string("#include ") + opening;
-    for (const std::string& folder : kGameFolders) {
+    for (const std::string& folder : folders) {
         if (!std::filesystem::exists(root / folder)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
             std::ifstream in(entry.path());
@@ -71,14 +72,32 @@ TEST(Layers, NoFolderOfTheGameDependsOnItselfThroughOthers) {
     }
 }
 
+// How the includes of the outside libraries begin.
+const std::vector<std::string> kOutsideLibraries = {"Q",         "SDL",       "curl/",    "iconv.h",
+                                                    "jpeglib.h", "sqlite3.h", "httplib.h"};
+
 TEST(Layers, OnlyPlatformTalksToOutsideLibraries) {
-    const std::vector<std::string> outside = {"Q",         "SDL",       "curl/",    "iconv.h",
-                                              "jpeglib.h", "sqlite3.h", "httplib.h"};
     for (const auto& [folder, files] : includes_by_folder("<")) {
         for (const std::string& file : files) {
-            for (const std::string& prefix : outside) {
+            for (const std::string& prefix : kOutsideLibraries) {
                 EXPECT_NE(file.rfind(prefix, 0), 0u) << folder << " includes <" << file << ">";
             }
+        }
+    }
+}
+
+// The server links the codec and nothing of the game, so the codec may include only itself
+// and, of the outside libraries, only iconv.
+TEST(Layers, TheCodecIncludesOnlyItselfAndIconv) {
+    const auto quoted = includes_by_folder("\"", {"codec"});
+    ASSERT_FALSE(quoted.empty());
+    for (const std::string& file : quoted.at("codec"))
+        EXPECT_EQ(file.rfind("codec/", 0), 0u) << "codec includes \"" << file << "\"";
+    const auto angled = includes_by_folder("<", {"codec"});
+    for (const std::string& file : angled.at("codec")) {
+        for (const std::string& prefix : kOutsideLibraries) {
+            if (prefix != "iconv.h")
+                EXPECT_NE(file.rfind(prefix, 0), 0u) << "codec includes <" << file << ">";
         }
     }
 }

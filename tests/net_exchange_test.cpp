@@ -40,8 +40,8 @@ struct RealServer {
     server_test::ServerProcess process{folder.path() / "island.db", {"--writes-per-minute", "0"}};
     std::string url() const { return "http://127.0.0.1:" + std::to_string(process.port()); }
     // Another adventurer's upload, as another game would send it.
-    void upload(const net::RankFields& fields) {
-        auto body = net::rank_upload_body(net::build_rank_line(fields), 5);
+    void upload(const codec::RankFields& fields) {
+        auto body = codec::rank_upload_body(codec::build_rank_line(fields), 5);
         auto res = process.client().Post("/zkv/zkv_rank.exe?write", *body, "text/plain");
         ASSERT_TRUE(res && res->status == 200);
     }
@@ -130,7 +130,7 @@ TEST(NetExchange, TheInnSendsTheRankingAndTellsTheBetterPlace) {
     ASSERT_TRUE(server.process.running()) << server.process.log();
     // Others' entries as their games would send them: a level their score can hold.
     auto other = [](const char* name, int id, int score) {
-        net::RankFields f = rank_fields(name, id, score);
+        codec::RankFields f = rank_fields(name, id, score);
         f[7] = "1";
         f[12] = "30";
         return f;
@@ -225,15 +225,15 @@ TEST(NetExchange, TheUploadIsPercentTriplesOfTheFramedLine) {
             ASSERT_EQ(body[i], '%');
             for (char c : body.substr(i + 1, 2)) ASSERT_TRUE(isdigit(c) || (c >= 'A' && c <= 'F'));
         }
-        const std::string text = net::percent_decode(body).value();
+        const std::string text = codec::percent_decode(body).value();
         const size_t a = text.rfind(sj("あ"));
         ASSERT_NE(a, std::string::npos);
         const std::string number = text.substr(a + 2);
         EXPECT_TRUE(number.size() == 1 || number.size() == 2) << number;
         EXPECT_LT(std::stoi(number), 99);
-        const auto line = net::decode_rank_upload(body);
+        const auto line = codec::decode_rank_upload(body);
         ASSERT_TRUE(line);
-        const auto fields = net::parse_rank_line(*line).value();
+        const auto fields = codec::parse_rank_line(*line).value();
         EXPECT_EQ(fields[0], std::string(name) == "hostap7741" ? "GM" : sj(name));
         EXPECT_EQ(fields[6], "3/15 0:0");  // the clock's date, without leading zeros
         EXPECT_EQ(fields[21], "0");

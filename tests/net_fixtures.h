@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol_codec.h"
-#include "platform/text_codec.h"
+#include "codec/protocol_codec.h"
+#include "codec/text_codec.h"
 
 namespace quill::testing_support {
 
 inline std::string sj(const std::string& utf8) {
-    return platform::to_cp932_lossy(utf8);
+    return codec::to_cp932_lossy(utf8);
 }
 
 // The 28 fields of an adventurer (code page 932): the name, id and score as given, level
 // 12, race and sex `race_sex`, dated `date`, version 229, the pet only when named.
-inline net::RankFields rank_fields(const std::string& name, int id, int score, int race_sex = 0,
-                                   const std::string& date = "1/1 0:0",
-                                   const std::string& pet = "") {
-    net::RankFields f;
+inline codec::RankFields rank_fields(const std::string& name, int id, int score, int race_sex = 0,
+                                     const std::string& date = "1/1 0:0",
+                                     const std::string& pet = "") {
+    codec::RankFields f;
     for (auto& x : f) x = "0";
     f[0] = sj(name);
     f[1] = std::to_string(id);
@@ -45,8 +45,8 @@ inline net::RankFields rank_fields(const std::string& name, int id, int score, i
 }
 
 // One line of a ranking answer: the UTF-7 run of "＊　" + line + "　＊".
-inline std::string rank_answer_line(const net::RankFields& fields) {
-    return net::utf7_run(sj("＊　") + net::build_rank_line(fields) + sj("　＊")).value();
+inline std::string rank_answer_line(const codec::RankFields& fields) {
+    return codec::utf7_run(sj("＊　") + codec::build_rank_line(fields) + sj("　＊")).value();
 }
 
 inline std::string answer(const std::vector<std::string>& lines) {
@@ -59,13 +59,13 @@ inline std::string answer(const std::vector<std::string>& lines) {
 inline std::string report_answer_line(const std::string& name, const std::string& message,
                                       int id = 1, int race_sex = 0,
                                       const std::string& time = "12/1 9:5") {
-    net::Report r;
+    codec::Report r;
     r.name = sj(name);
     r.message = sj(message);
     r.player_id = id;
     r.race_sex = race_sex;
     r.time = time;
-    return net::build_report_line(r).value();
+    return codec::build_report_line(r).value();
 }
 
 }  // namespace quill::testing_support

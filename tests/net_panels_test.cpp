@@ -158,7 +158,7 @@ TEST(RankingPanel, AnEntryPictureOfAMissingPetFallsBackAndHostileValuesDrawNothi
     platform::Bitmap pet(4, 4, platform::Color::rgb(0x0000FF));
     pet.set_pixel(0, 3, platform::Color::rgb(0x00FF00));
     testing_support::write_bmp(g.folders.cg_file("pet0.bmp"), pet);
-    net::RankFields hostile = rank_fields("ミナト", 20, 10, -7);
+    codec::RankFields hostile = rank_fields("ミナト", 20, 10, -7);
     hostile[26] = "99999";
     f.server.ranking =
         answer({rank_answer_line(rank_fields("ハル", 11, 900, 1, "3/15 0:0", "タマ")),

@@ -3,9 +3,9 @@
 
 #include "battle/pet_actions.h"
 #include "character/pet_panel.h"
+#include "codec/text_codec.h"
 #include "platform/file_io.h"
 #include "platform/random.h"
-#include "platform/text_codec.h"
 #include "shell/input.h"
 #include "test_support.h"
 #include "view/message_log.h"
@@ -89,7 +89,7 @@ TEST(PetHouse, MeetingAndNamingThePet) {
     EXPECT_TRUE(g.form.pet_state_box.visible);
     EXPECT_EQ(g.reports_sent, std::vector<std::string>{"<PET>ルカは、タマ ミケと出会った"});
     const std::string saved = platform::read_file(g.folders.dat_file("my.dat")).value();
-    EXPECT_NE(saved.find(platform::to_cp932_lossy("タマ ミケ")), std::string::npos);
+    EXPECT_NE(saved.find(codec::to_cp932_lossy("タマ ミケ")), std::string::npos);
 
     // Closing: the pet rested, the map again, the log cleared.
     g.pet().max_mp = 4;

@@ -8,7 +8,7 @@
 
 #include <fstream>
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 #include "shell/startup.h"
 #include "state/save_files.h"
 #include "test_support.h"
@@ -20,7 +20,7 @@ using testing_support::run_command;
 using testing_support::TempFolder;
 
 std::string platform_name(const std::string& cp932) {
-    return platform::from_cp932(cp932).value_or("?");
+    return codec::from_cp932(cp932).value_or("?");
 }
 
 std::string game(const std::string& args) {
@@ -410,7 +410,7 @@ TEST(Program, APetIsMetNamedRaisedAndSaved) {
     EXPECT_EQ(back["run"].toObject()["map_shown"].toInt(), 1);
     // The naming saved the pet (the raise after it waits for the next save).
     const std::string saved = read_all(program.dat("my.dat"));
-    EXPECT_NE(saved.find(platform::to_cp932_lossy("モコ")), std::string::npos);
+    EXPECT_NE(saved.find(codec::to_cp932_lossy("モコ")), std::string::npos);
 }
 
 // Each square of s × s window pixels holds one colour, the board's pixel at ×1.

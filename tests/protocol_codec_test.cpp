@@ -1,4 +1,4 @@
-#include "net/protocol_codec.h"
+#include "codec/protocol_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
-namespace quill::net {
+namespace quill::codec {
 namespace {
 
 // UTF-8 test text in code page 932, as the exchanges carry it.
 std::string sj(std::string_view utf8) {
-    return platform::to_cp932(utf8).value();
+    return codec::to_cp932(utf8).value();
 }
 
 // A ranking line's fields as the game fills them, with the given texts.
@@ -78,7 +78,7 @@ TEST(ProtocolUtf7, RunsRoundTripTheGamesTexts) {
         auto run = utf7_run(sj(utf8));
         ASSERT_TRUE(run);
         // The run is the standard encoding without its "+" and "-".
-        EXPECT_EQ("+" + *run + "-", platform::to_utf7(utf8).value());
+        EXPECT_EQ("+" + *run + "-", codec::to_utf7(utf8).value());
         EXPECT_EQ(utf7_unrun(*run), sj(utf8));
     }
 }
@@ -490,4 +490,4 @@ TEST(ProtocolHostileInput, LongInputsAreReadInLinearTime) {
 }
 
 }  // namespace
-}  // namespace quill::net
+}  // namespace quill::codec

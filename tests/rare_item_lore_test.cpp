@@ -1,5 +1,5 @@
 #include "state/rare_item_lore.h"
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +43,14 @@ TEST(RareItemLore, EveryOtherTextIsItsOwn) {
 TEST(RareItemLore, EveryTextFitsOneLineOfTheDetailBox) {
     for (int32_t id = kFirst; id <= kLast; ++id) {
         const std::string_view text = RareItemLore(id);
-        const std::optional<std::string> cp932 = platform::to_cp932(text);
+        const std::optional<std::string> cp932 = codec::to_cp932(text);
         ASSERT_TRUE(cp932.has_value()) << "id " << id << " has a character outside code page 932";
-        EXPECT_LE(platform::cp932_length(text), 72) << "id " << id;
-        EXPECT_EQ(static_cast<int>(cp932->size()), platform::cp932_length(text)) << "id " << id;
+        EXPECT_LE(codec::cp932_length(text), 72) << "id " << id;
+        EXPECT_EQ(static_cast<int>(cp932->size()), codec::cp932_length(text)) << "id " << id;
         EXPECT_EQ(text.find('\n'), std::string_view::npos) << "id " << id;
         EXPECT_EQ(text.find('\r'), std::string_view::npos) << "id " << id;
         if (!IsSnack(id)) {
-            EXPECT_GE(platform::cp932_length(text), 24) << "id " << id;
+            EXPECT_GE(codec::cp932_length(text), 24) << "id " << id;
         }
     }
 }

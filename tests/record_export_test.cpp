@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "codec/text_codec.h"
 #include "platform/file_io.h"
-#include "platform/text_codec.h"
 #include "state/record_export.h"
 #include "state/save_files.h"
 #include "test_support.h"
@@ -18,7 +18,7 @@ struct RecordFixture : testing_support::LandedGame {
     // The file as UTF-8 lines; each must have ended with CR LF.
     std::vector<std::string> lines() const {
         const std::string bytes = platform::read_file(path()).value_or("");
-        const std::string text = platform::from_cp932(bytes).value_or("");
+        const std::string text = codec::from_cp932(bytes).value_or("");
         std::vector<std::string> out;
         size_t start = 0;
         for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {

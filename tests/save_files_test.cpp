@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "codec/text_codec.h"
 #include "platform/file_io.h"
-#include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "shell/input.h"
 #include "shell/startup.h"
@@ -599,7 +599,7 @@ TEST(NameList, TheBuildsListHas226Names) {
     EXPECT_EQ(named, kEncounterNames);
     auto bytes = platform::read_file(QUILLMOOR_BUILD_DIR "/dat/name.dat").value();
     EXPECT_EQ(lines_of(bytes).size(), 226u);
-    EXPECT_TRUE(platform::from_cp932(bytes));
+    EXPECT_TRUE(codec::from_cp932(bytes));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "character/arrival_scene.h"
+#include "codec/text_codec.h"
 #include "explore/story_chapters.h"
-#include "platform/text_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string_view>
 
+#include "codec/text_codec.h"
 #include "explore/island.h"
 #include "platform/random.h"
-#include "platform/text_codec.h"
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "state/save_files.h"
@@ -132,8 +132,8 @@ void ExpectShowableLogLines(const std::vector<std::string>& lines, const std::st
         const std::string& line = lines[i];
         SCOPED_TRACE(what + " line " + std::to_string(i + 1) + ": " + line);
         EXPECT_FALSE(line.empty());
-        EXPECT_TRUE(platform::to_cp932(line).has_value());
-        EXPECT_LE(platform::cp932_length(line), kMaxLineBytes);
+        EXPECT_TRUE(codec::to_cp932(line).has_value());
+        EXPECT_LE(codec::cp932_length(line), kMaxLineBytes);
         EXPECT_EQ(line.find('{'), std::string::npos);
         EXPECT_EQ(line.find('}'), std::string::npos);
         if (!blank_allowed) EXPECT_FALSE(is_blank(line));

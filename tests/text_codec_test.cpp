@@ -1,8 +1,8 @@
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 #include <gtest/gtest.h>
 
-namespace quill::platform {
+namespace quill::codec {
 namespace {
 
 TEST(Cp932, RoundTripsJapaneseText) {
@@ -72,4 +72,4 @@ TEST(Utf7, MalformedInputGivesAnError) {
 }
 
 }  // namespace
-}  // namespace quill::platform
+}  // namespace quill::codec

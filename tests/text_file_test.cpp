@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "codec/text_codec.h"
 #include "platform/file_io.h"
-#include "platform/text_codec.h"
 #include "test_support.h"
 
 namespace quill::platform {
 namespace {
 
 TEST(TextReader, ReadsIntegersAndTextsLineByLine) {
-    TextReader r(to_cp932("12\r\n-7\r\nしすみ\r\n0\r\n").value());
+    TextReader r(codec::to_cp932("12\r\n-7\r\nしすみ\r\n0\r\n").value());
     int32_t v = 99;
     ASSERT_TRUE(r.read_int(v));
     EXPECT_EQ(v, 12);
@@ -82,7 +82,7 @@ TEST(TextReader, ALineThatIsNoIntegerIsReportedWithItsLine) {
 }
 
 TEST(TextReader, AcceptsBareLineFeeds) {
-    TextReader r(to_cp932("1\n名\n2").value());
+    TextReader r(codec::to_cp932("1\n名\n2").value());
     int32_t v = 0;
     ASSERT_TRUE(r.read_int(v));
     EXPECT_EQ(r.read_text(), "名");

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 namespace quill {
 namespace {

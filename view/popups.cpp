@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "codec/text_codec.h"
 #include "platform/random.h"
-#include "platform/text_codec.h"
 #include "view/effect_animations.h"
 
 namespace quill {
@@ -54,7 +54,7 @@ void draw_number(Game& g, Popup& p) {
     static constexpr std::array<uint32_t, 11> kColours = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFF55,
                                                           0xFFFF00, 0xFFCC00, 0xFF8800, 0xCC5500,
                                                           0x993300, 0x440000, 0x110000};
-    const int bytes = platform::cp932_length(p.text);
+    const int bytes = codec::cp932_length(p.text);
     int points = std::clamp(bytes + 5, 7, 11);
     if (bytes >= 4 && g.state.reserved_ints[kLargePopupDigitsFlag] == 1) points += 1;
     const Font font = font_pt(FontFace::Gothic, points, true, platform::colors::kWhite);
@@ -86,7 +86,7 @@ void draw_hp_change(Game& g, Popup& p, int32_t bounce) {
     const auto& table = p.type == kHpLossNumber ? kLoss : kGain;
     p.y += bounce;
     int points = 18;
-    if (p.type == kHpGainNumber && platform::cp932_length(p.text) > 3) points = 12;
+    if (p.type == kHpGainNumber && codec::cp932_length(p.text) > 3) points = 12;
     const size_t step = p.age < 30 ? 0 : std::min<size_t>((p.age - 30) / 2 + 1, 6);
     const Font font = font_pt(FontFace::Gothic, points, true, platform::colors::kWhite);
     const int w = platform::Bitmap::text_width(p.text, font);

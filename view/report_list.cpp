@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 namespace quill {
 
@@ -22,11 +22,11 @@ Color ReportTagColour(const std::string& message) {
         {"<技修", 0x9900CC},
         {"<ホー", 0x663399},
     }};
-    const std::string bytes = platform::to_cp932_lossy(message);
+    const std::string bytes = codec::to_cp932_lossy(message);
     if (bytes.size() < 7) return platform::colors::kWhite;
     const std::string tag = bytes.substr(2, 5);
     for (const auto& [text, colour] : kTags) {
-        if (tag == platform::to_cp932_lossy(text)) return Color::rgb(colour);
+        if (tag == codec::to_cp932_lossy(text)) return Color::rgb(colour);
     }
     return platform::colors::kWhite;
 }

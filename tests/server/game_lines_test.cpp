@@ -12,7 +12,7 @@
 
 #include "battle/victory.h"
 #include "character/creation.h"
-#include "net/protocol_codec.h"
+#include "codec/protocol_codec.h"
 #include "net/ranking_exchange.h"
 #include "platform/clock.h"
 #include "server/plausibility.h"
@@ -64,8 +64,8 @@ class GameLines : public ::testing::Test {
     // the inn's save leaves them).
     server::Checked<server::RankUpload> sent(Game& g) {
         RecordText(g);
-        const std::string line = net::build_rank_line(RankLineFields(g));
-        return server::check_rank_upload(net::rank_upload_body(line, 42).value());
+        const std::string line = codec::build_rank_line(RankLineFields(g));
+        return server::check_rank_upload(codec::rank_upload_body(line, 42).value());
     }
 
     platform::ManualClock clock_{45000.0 + 0.5};
@@ -180,7 +180,7 @@ TEST_F(GameLines, TheStrongestAdventurersAreTakenAndReachEveryBound) {
         wear_the_best(*g, c.bonus);
         const auto upload = sent(*g);
         ASSERT_TRUE(upload.value) << c.stat << ": " << upload.reason;
-        const net::RankFields& f = upload.value->fields;
+        const codec::RankFields& f = upload.value->fields;
         EXPECT_EQ(f[c.field - 1], std::to_string(c.bound)) << c.stat;
         EXPECT_EQ(f[7], std::to_string(plausible::kMaxLevel));
         EXPECT_EQ(f[24], std::to_string(plausible::kMaxLevel));

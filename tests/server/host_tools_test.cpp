@@ -88,7 +88,7 @@ class HostTools : public ServerFixture {
                      std::to_string(body.size()) + "\r\n\r\n" + body);
         return c.answer();
     }
-    int upload_from(const char* from, const net::RankFields& fields) {
+    int upload_from(const char* from, const codec::RankFields& fields) {
         return post_from(from, kRankWrite, rank_body(fields)).status;
     }
     // Whether the address may write, asked with a body that is never stored (400 when it may).
@@ -100,7 +100,7 @@ class HostTools : public ServerFixture {
     }
     std::vector<std::string> scores() {
         std::vector<std::string> out;
-        for (const net::RankFields& f : ranking_entries(fetch())) out.push_back(f[2]);
+        for (const codec::RankFields& f : ranking_entries(fetch())) out.push_back(f[2]);
         return out;
     }
 
@@ -353,16 +353,16 @@ TEST_F(HostTools, OldEntriesAndReportsExpireAtStartAndTheirValuesAreKept) {
 
 // A database of the first version of the server, its tables written here as it made them.
 TEST_F(HostTools, ADatabaseOfTheFirstVersionServesItsEntriesAndTakesNewOnes) {
-    const net::RankFields minato = adventurer("ミナト", 1, 700);
-    const std::string plain = net::build_rank_line(minato);
-    const std::string wire = net::utf7_run(sj("＊　") + plain + sj("　＊")).value();
-    net::Report report;
+    const codec::RankFields minato = adventurer("ミナト", 1, 700);
+    const std::string plain = codec::build_rank_line(minato);
+    const std::string wire = codec::utf7_run(sj("＊　") + plain + sj("　＊")).value();
+    codec::Report report;
     report.name = sj("ミナト");
     report.message = sj("<入島>ミナトがワールドに降り立った....");
     report.player_id = 1;
     report.race_sex = 3;
     report.time = "5/12 9:7";
-    const std::string report_wire = net::build_report_line(report).value();
+    const std::string report_wire = codec::build_report_line(report).value();
     {
         sqlite3* handle = nullptr;
         ASSERT_EQ(sqlite3_open(db().c_str(), &handle), SQLITE_OK);

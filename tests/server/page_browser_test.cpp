@@ -420,9 +420,9 @@ TEST(PageInABrowser, ShowsTheIslandInJapaneseRunsNoStoredMarkupAndFitsAPhone) {
     };
     const char* rank = "/zkv/zkv_rank.exe?write";
     const char* report = "/zkv/zkv_report.exe?write";
-    net::RankFields minato = adventurer("ミナト", 1, 900);
+    codec::RankFields minato = adventurer("ミナト", 1, 900);
     minato[3] = "2";
-    net::RankFields haru = adventurer(kMarkupName, 2, 500);
+    codec::RankFields haru = adventurer(kMarkupName, 2, 500);
     haru[22] = sj(kImageAttack);
     ASSERT_TRUE(post(rank, rank_body(minato)));
     ASSERT_TRUE(post(rank, rank_body(haru)));

@@ -16,7 +16,7 @@ namespace {
 
 // A line the game could send: level 30 without a pet, a score far above what its level-ups
 // brought; each row changes what it tests.
-net::RankFields base() {
+codec::RankFields base() {
     return {sj("ミナト"),
             "1234",
             "1000000",
@@ -49,8 +49,8 @@ net::RankFields base() {
 
 using Changes = std::vector<std::pair<int, std::string>>;  // field (from 1), value
 
-net::RankFields with(Changes changes) {
-    net::RankFields f = base();
+codec::RankFields with(Changes changes) {
+    codec::RankFields f = base();
     for (auto& [field, value] : changes) f[field - 1] = value;
     return f;
 }

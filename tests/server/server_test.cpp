@@ -43,7 +43,7 @@ class ServerTest : public ServerFixture {
     }
 
     // Uploads and expects the game's kind of answer.
-    std::string upload(const net::RankFields& fields) {
+    std::string upload(const codec::RankFields& fields) {
         auto res = post(kRankWrite, rank_body(fields));
         EXPECT_TRUE(res);
         if (!res) return {};
@@ -68,7 +68,7 @@ class ServerTest : public ServerFixture {
 
 TEST_F(ServerTest, UploadIsAnsweredWithTheRankingAsTheGameReadsIt) {
     start();
-    const net::RankFields sent = adventurer("ミナト", 1234, 5678);
+    const codec::RankFields sent = adventurer("ミナト", 1234, 5678);
     auto res = post(kRankWrite, rank_body(sent));
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
@@ -79,8 +79,8 @@ TEST_F(ServerTest, UploadIsAnsweredWithTheRankingAsTheGameReadsIt) {
     EXPECT_TRUE(res->body.ends_with("\r\n"));
 
     // The line is the UTF-7 run of the framed ranking line, re-encoded by the server.
-    const std::string framed = sj("＊　") + net::build_rank_line(sent) + sj("　＊");
-    EXPECT_EQ((*lines)[0], net::utf7_run(framed).value());
+    const std::string framed = sj("＊　") + codec::build_rank_line(sent) + sj("　＊");
+    EXPECT_EQ((*lines)[0], codec::utf7_run(framed).value());
     const auto entries = ranking_entries(res->body);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0], sent);
@@ -246,9 +246,9 @@ TEST_F(ServerTest, MalformedUploadsAreRefusedAndNothingIsStored) {
         ASSERT_TRUE(lines) << what;
         EXPECT_EQ(lines->size(), 1u) << what << ": " << res->body;
     };
-    const std::string good = net::build_rank_line(adventurer("ミナト", 1, 10));
+    const std::string good = codec::build_rank_line(adventurer("ミナト", 1, 10));
     auto body_of = [](const std::string& line, const std::string& tail) {
-        return net::percent_all(net::utf7_run(sj("＊　") + line + sj("　＊")).value() + tail);
+        return codec::percent_all(codec::utf7_run(sj("＊　") + line + sj("　＊")).value() + tail);
     };
     expect_400(kRankWrite, "", "empty body");
     expect_400(kRankWrite, "%8", "cut-off percent triple");
@@ -256,12 +256,12 @@ TEST_F(ServerTest, MalformedUploadsAreRefusedAndNothingIsStored) {
     expect_400(kRankWrite, body_of(good, ""), "no trailing あ and number");
     expect_400(kRankWrite, body_of(good, sj("あ")), "no trailing number");
     expect_400(kRankWrite, body_of(good, sj("あ") + "100"), "number out of range");
-    expect_400(kRankWrite, net::percent_all(net::utf7_run(good).value() + sj("あ") + "5"),
+    expect_400(kRankWrite, codec::percent_all(codec::utf7_run(good).value() + sj("あ") + "5"),
                "no frame");
-    expect_400(kRankWrite, net::percent_all("+!!!" + sj("あ") + "5"), "not a UTF-7 run");
+    expect_400(kRankWrite, codec::percent_all("+!!!" + sj("あ") + "5"), "not a UTF-7 run");
     expect_400(kRankWrite, body_of(good.substr(0, good.size() - 3), sj("あ") + "1"), "27 fields");
     expect_400(kRankWrite, body_of(good + "9#{", sj("あ") + "1"), "29 fields");
-    net::RankFields bad = adventurer("ミナト", 1, 10);
+    codec::RankFields bad = adventurer("ミナト", 1, 10);
     bad[2] = "1O0";
     expect_400(kRankWrite, rank_body(bad), "score not an integer");
     bad = adventurer("ミナト", 1, 10);
@@ -276,7 +276,7 @@ TEST_F(ServerTest, MalformedUploadsAreRefusedAndNothingIsStored) {
     expect_400(kRankWrite, rank_body(bad), "control character in the title");
 
     expect_400(kReportWrite, "", "empty report");
-    expect_400(kReportWrite, net::percent_all("{mabc}m"), "not a report line");
+    expect_400(kReportWrite, codec::percent_all("{mabc}m"), "not a report line");
     expect_400(kReportWrite, report_body("ミナト", "a#{b"), "#{ in the message");
     expect_400(kReportWrite, report_body(std::string(33, 'x'), "hi"), "long report name");
     expect_400(kReportWrite, report_body("", "hi"), "empty report name");
@@ -347,7 +347,7 @@ TEST_F(ServerTest, TooManyWritesFromOneAddressAreRefused) {
 
 TEST_F(ServerTest, PageShowsTheIslandWithEveryTextEscaped) {
     start();
-    net::RankFields f = adventurer("<script>", 1, 4321);
+    codec::RankFields f = adventurer("<script>", 1, 4321);
     f[22] = "\"&'";
     upload(f);
     upload(adventurer("ミナト", 2, 99));

@@ -178,7 +178,7 @@ TEST_F(StoreTest, DeleteKeepsTheValueAndRestoreBringsItBack) {
 
 TEST_F(StoreTest, ReportsKeepTheAddressTheyCameFrom) {
     open();
-    net::Report r;
+    codec::Report r;
     r.message = "hi";
     r.name = "A";
     r.time = "1/1 0:0";
@@ -205,7 +205,7 @@ TEST_F(StoreTest, UpkeepDropsOldEntriesAndReportsAndKeepsTheirValues) {
     open();
     put("Old", 1, 100, "10.0.0.1", kT0 - 3 * kDay);
     put("Fresh", 2, 200, "10.0.0.1", kT0 - kDay);
-    net::Report r;
+    codec::Report r;
     r.message = "old";
     r.name = "Old";
     r.time = "1/1 0:0";
@@ -326,7 +326,7 @@ TEST_F(StoreTest, ADatabaseOfTheFirstVersionOpensAndKeepsItsEntries) {
     ASSERT_EQ(h.size(), 1u);
     EXPECT_EQ(h[0].value.score, 700);
     EXPECT_EQ(store_->current("Old", 1)->address, "10.0.0.1");
-    net::Report r;
+    codec::Report r;
     r.message = "new";
     r.name = "Old";
     r.time = "1/1 0:0";

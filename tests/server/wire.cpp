@@ -1,17 +1,17 @@
 #include "wire.h"
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 namespace quill::server_test {
 
 std::string sj(std::string_view text) {
-    return platform::to_cp932(text).value();
+    return codec::to_cp932(text).value();
 }
 std::string utf8(std::string_view cp932) {
-    return platform::from_cp932_lossy(cp932);
+    return codec::from_cp932_lossy(cp932);
 }
 
-net::RankFields adventurer(std::string_view name, int64_t player_id, int64_t score) {
+codec::RankFields adventurer(std::string_view name, int64_t player_id, int64_t score) {
     // The level the score allows (every level-up brings its points), at most 12.
     int level = 0;
     int64_t points = 0;
@@ -51,19 +51,19 @@ net::RankFields adventurer(std::string_view name, int64_t player_id, int64_t sco
     };
 }
 
-std::string rank_body(const net::RankFields& fields, int n) {
-    return net::rank_upload_body(net::build_rank_line(fields), n).value();
+std::string rank_body(const codec::RankFields& fields, int n) {
+    return codec::rank_upload_body(codec::build_rank_line(fields), n).value();
 }
 
 std::string report_body(std::string_view name, std::string_view message, int32_t player_id,
                         int32_t race_sex) {
-    net::Report r;
+    codec::Report r;
     r.name = sj(name);
     r.message = sj(message);
     r.player_id = player_id;
     r.race_sex = race_sex;
     r.time = "1/1 0:0";
-    return net::report_upload_body(net::build_report_line(r).value());
+    return codec::report_upload_body(codec::build_report_line(r).value());
 }
 
 std::optional<std::vector<std::string>> answer_lines(std::string_view body) {
@@ -81,30 +81,30 @@ std::optional<std::vector<std::string>> answer_lines(std::string_view body) {
     return lines;
 }
 
-std::vector<net::RankFields> ranking_entries(std::string_view body) {
-    std::vector<net::RankFields> out;
+std::vector<codec::RankFields> ranking_entries(std::string_view body) {
+    std::vector<codec::RankFields> out;
     for (const std::string& line : answer_lines(body).value_or(std::vector<std::string>{})) {
         // As the game does: decode the line, and take it when it holds both markers.
-        const std::optional<std::string> decoded = net::utf7_unrun(line);
+        const std::optional<std::string> decoded = codec::utf7_unrun(line);
         if (!decoded || decoded->find("k[") == std::string::npos ||
             decoded->find("]k") == std::string::npos) {
             continue;
         }
-        if (auto fields = net::parse_rank_line(*decoded)) out.push_back(*fields);
+        if (auto fields = codec::parse_rank_line(*decoded)) out.push_back(*fields);
     }
     return out;
 }
 
 std::vector<std::string> ranking_names(std::string_view body) {
     std::vector<std::string> names;
-    for (const net::RankFields& f : ranking_entries(body)) names.push_back(utf8(f[0]));
+    for (const codec::RankFields& f : ranking_entries(body)) names.push_back(utf8(f[0]));
     return names;
 }
 
-std::vector<net::Report> report_entries(std::string_view body) {
-    std::vector<net::Report> out;
+std::vector<codec::Report> report_entries(std::string_view body) {
+    std::vector<codec::Report> out;
     for (const std::string& line : answer_lines(body).value_or(std::vector<std::string>{})) {
-        if (auto report = net::parse_report_line(line)) out.push_back(*report);
+        if (auto report = codec::parse_report_line(line)) out.push_back(*report);
     }
     return out;
 }

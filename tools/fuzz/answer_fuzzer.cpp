@@ -14,22 +14,23 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/protocol_codec.h"
+#include "codec/text_codec.h"
 #include "fuzz_seeds.h"
 #include "net/answer_parsers.h"
-#include "net/protocol_codec.h"
-#include "platform/text_codec.h"
 
 namespace {
 
 using namespace quill;
 using namespace quill::net;
+using namespace quill::codec;
 
 void check(bool ok, const char* what) {
     quill::fuzz::check(ok, "answer", what);
 }
 
 std::string sj(std::string_view utf8) {
-    return platform::to_cp932_lossy(utf8);
+    return codec::to_cp932_lossy(utf8);
 }
 
 RankFields fields_of(const char* name, int score) {
@@ -101,7 +102,7 @@ void ranking(std::string_view body) {
         if (!rank_field_is_integer(f) && (*fields)[f - 1].size() > kLongestField) return;
     }
     const RankEntry& e = a.entries[0];
-    check(sj(e.name) == (*fields)[0] || !platform::from_cp932((*fields)[0]),
+    check(sj(e.name) == (*fields)[0] || !codec::from_cp932((*fields)[0]),
           "a strict line reads another name");
     check(std::to_string(e.score) == (*fields)[2], "a strict line reads another score");
     check(std::to_string(e.version) == (*fields)[27], "a strict line reads another version");

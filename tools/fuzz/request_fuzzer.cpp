@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/protocol_codec.h"
 #include "fuzz_seeds.h"
-#include "net/protocol_codec.h"
 #include "server/uploads.h"
 
 namespace {
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view body(reinterpret_cast<const char*>(data), size);
-    const std::string escaped = net::percent_all(body);  // every byte reaches the decoders
+    const std::string escaped = codec::percent_all(body);  // every byte reaches the decoders
     for (std::string_view b : {body, std::string_view(escaped)}) {
         const auto rank = server::check_rank_upload(b);
         check(rank.value.has_value() != !rank.reason.empty(), "a rank check with both or none");

@@ -14,20 +14,20 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/protocol_codec.h"
+#include "codec/text_codec.h"
 #include "fuzz_seeds.h"
-#include "net/protocol_codec.h"
-#include "platform/text_codec.h"
 
 namespace {
 
-using namespace quill::net;
+using namespace quill::codec;
 
 void check(bool ok, const char* what) {
     quill::fuzz::check(ok, "upload", what);
 }
 
 std::string sj(std::string_view utf8) {
-    auto text = quill::platform::to_cp932(utf8);
+    auto text = quill::codec::to_cp932(utf8);
     check(text.has_value(), "a seed text has no code page 932 form");
     return *text;
 }

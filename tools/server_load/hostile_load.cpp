@@ -31,8 +31,8 @@
 #include <thread>
 #include <vector>
 
-#include "net/protocol_codec.h"
-#include "platform/text_codec.h"
+#include "codec/protocol_codec.h"
+#include "codec/text_codec.h"
 #include "tools/server_load/load_tools.h"
 
 namespace {
@@ -71,7 +71,7 @@ constexpr int kReset = -1;    // the connection failed (reset, refused, cut off)
 constexpr int kTimeout = -2;  // no answer within the client's patience
 
 std::string cp932(std::string_view utf8) {
-    return platform::to_cp932_lossy(utf8);
+    return codec::to_cp932_lossy(utf8);
 }
 
 // Every run's visitors are new adventurers (names of their own), so each well-formed upload
@@ -88,19 +88,19 @@ std::string visitor_name(long n) {
     return cp932("来訪者") + run_tag() + std::to_string(n);
 }
 
-net::RankFields visitor(long n) {
+codec::RankFields visitor(long n) {
     return quill::server_load::plausible_adventurer(visitor_name(n), 200000 + n, n * 7 % 4999,
                                                     static_cast<int>(n % 10), cp932("放浪の来訪者"),
                                                     cp932("ポチ"));
 }
 
 std::string rank_body(long n) {
-    return net::rank_upload_body(net::build_rank_line(visitor(n)), static_cast<int>(n % 99))
+    return codec::rank_upload_body(codec::build_rank_line(visitor(n)), static_cast<int>(n % 99))
         .value();
 }
 
-net::Report visitor_report(long n) {
-    net::Report r;
+codec::Report visitor_report(long n) {
+    codec::Report r;
     r.name = visitor_name(n);
     r.message = cp932("<撃破>") + r.name + cp932("は、スライムを倒した");
     r.player_id = static_cast<int32_t>(200000 + n);
@@ -110,7 +110,7 @@ net::Report visitor_report(long n) {
 }
 
 std::string report_body(long n) {
-    return net::report_upload_body(net::build_report_line(visitor_report(n)).value());
+    return codec::report_upload_body(codec::build_report_line(visitor_report(n)).value());
 }
 
 // UTF-7 written the long way: the whole text as one base64 run of its UTF-16 (what the
@@ -317,8 +317,8 @@ Malformed malformed_request(Kind kind, long variant, long n) {
         }
         case kBadUtf7: {
             const std::string framed =
-                cp932("＊　") + net::build_rank_line(visitor(n)) + cp932("　＊");
-            std::string run = net::utf7_run(framed).value();
+                cp932("＊　") + codec::build_rank_line(visitor(n)) + cp932("　＊");
+            std::string run = codec::utf7_run(framed).value();
             switch (variant % 3) {
                 case 0:
                     run.resize(run.size() - 2);  // a cut-off character
@@ -330,36 +330,36 @@ Malformed malformed_request(Kind kind, long variant, long n) {
                     run.insert(run.size() / 2, "-+");  // a run broken in two
                     break;
             }
-            return {post(kRankWrite, net::percent_all(run + cp932("あ") + "5")), {400}};
+            return {post(kRankWrite, codec::percent_all(run + cp932("あ") + "5")), {400}};
         }
         case kNotShiftJis: {
             switch (variant % 3) {
                 case 0: {
                     // A character without a code page 932 form inside the name.
                     const std::string text =
-                        "＊　" + platform::from_cp932_lossy(net::build_rank_line(visitor(n))) +
+                        "＊　" + codec::from_cp932_lossy(codec::build_rank_line(visitor(n))) +
                         "　＊";
                     std::string odd = text;
                     const size_t at = odd.find("来訪者");  // the name's first characters
                     if (at != std::string::npos) odd.insert(at + 3, "ก");
                     return {post(kRankWrite,
-                                 net::percent_all(utf7_run_of_utf8(odd) + cp932("あ") + "5")),
+                                 codec::percent_all(utf7_run_of_utf8(odd) + cp932("あ") + "5")),
                             {400}};
                 }
                 case 1: {
                     // Bytes that are no code page 932 where "あ" belongs.
                     const std::string framed =
-                        cp932("＊　") + net::build_rank_line(visitor(n)) + cp932("　＊");
-                    return {post(kRankWrite, net::percent_all(net::utf7_run(framed).value() +
-                                                              "\x82\xFF" + "5")),
+                        cp932("＊　") + codec::build_rank_line(visitor(n)) + cp932("　＊");
+                    return {post(kRankWrite, codec::percent_all(codec::utf7_run(framed).value() +
+                                                                "\x82\xFF" + "5")),
                             {400}};
                 }
                 default: {
                     // A report whose player number is no text at all.
-                    std::string line = net::build_report_line(visitor_report(n)).value();
+                    std::string line = codec::build_report_line(visitor_report(n)).value();
                     const size_t at = line.find("{p");
                     line.insert(at + 2, "\x82\xFF\xFD");
-                    return {post(kReportWrite, net::percent_all(line)), {400}};
+                    return {post(kReportWrite, codec::percent_all(line)), {400}};
                 }
             }
         }

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "net/protocol_codec.h"
-#include "platform/text_codec.h"
+#include "codec/protocol_codec.h"
+#include "codec/text_codec.h"
 #include "tools/server_load/load_tools.h"
 
 namespace {
@@ -36,15 +36,15 @@ struct Settings {
 };
 
 std::string cp932(std::string_view utf8) {
-    return quill::platform::to_cp932_lossy(utf8);
+    return quill::codec::to_cp932_lossy(utf8);
 }
 
 // A plausible adventurer; `n` makes the name and the score.
 std::string upload_body(int n, int64_t score) {
-    const quill::net::RankFields f = quill::server_load::plausible_adventurer(
+    const quill::codec::RankFields f = quill::server_load::plausible_adventurer(
         cp932("冒険者") + std::to_string(n), 100000 + n, score, n % 10, cp932("熟練の冒険者"),
         cp932("ポチ"));
-    return quill::net::rank_upload_body(quill::net::build_rank_line(f), n % 99).value();
+    return quill::codec::rank_upload_body(quill::codec::build_rank_line(f), n % 99).value();
 }
 
 httplib::Client connect(int port) {
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         // A full report list, as the world site shows it.
         httplib::Client client = connect(s.port);
         for (int n = 0; n < 30; ++n) {
-            quill::net::Report r;
+            quill::codec::Report r;
             r.name = cp932("冒険者") + std::to_string(n);
             r.message = cp932("<撃破>") + r.name + cp932("は、スライムを倒した");
             r.player_id = 100000 + n;
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
             r.time = "5/12 9:7";
             const auto res = client.Post(
                 "/zkv/zkv_report.exe?write",
-                quill::net::report_upload_body(quill::net::build_report_line(r).value()),
+                quill::codec::report_upload_body(quill::codec::build_report_line(r).value()),
                 "text/plain");
             if (!res || res->status != 200) {
                 std::cerr << "quillmoor-server-load: report " << n << " failed\n";

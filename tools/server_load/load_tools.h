@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "net/protocol_codec.h"
+#include "codec/protocol_codec.h"
 #include "state/net_records.h"
 
 namespace quill::server_load {
@@ -23,8 +23,8 @@ namespace quill::server_load {
 // so the server's checks take them. The id is kept to the game's four digits, the score to at
 // least 1; the level is one the score can hold (every level-up earns about 100 to 130
 // points), and the pet (level 1) comes only from level 22, when the pet house opens.
-inline net::RankFields plausible_adventurer(std::string name, long long id, long long score,
-                                            int race_sex, std::string title, std::string pet) {
+inline codec::RankFields plausible_adventurer(std::string name, long long id, long long score,
+                                              int race_sex, std::string title, std::string pet) {
     score = std::max(1LL, score);
     const long long level = std::min(30LL, score / 130);
     const bool has_pet = level >= 22;

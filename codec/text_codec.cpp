@@ -1,11 +1,11 @@
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 #include <vector>
 
-namespace quill::platform {
+namespace quill::codec {
 namespace {
 
 // An iconv handle per direction, opened once per thread and reset before each use.
@@ -105,4 +105,4 @@ int cp932_length(std::string_view utf8) {
     return static_cast<int>(to_cp932_lossy(utf8).size());
 }
 
-}  // namespace quill::platform
+}  // namespace quill::codec

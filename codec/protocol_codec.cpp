@@ -1,11 +1,11 @@
-#include "net/protocol_codec.h"
+#include "codec/protocol_codec.h"
 
 #include <cstddef>
 #include <string>
 
-#include "platform/text_codec.h"
+#include "codec/text_codec.h"
 
-namespace quill::net {
+namespace quill::codec {
 namespace {
 
 // Code page 932 bytes of the few full-width characters the exchanges use.
@@ -39,7 +39,7 @@ bool ends_with_text(std::string_view text, std::string_view suffix) {
 // True when the bytes are code page 932 text on their own (a lead byte at the end of one text
 // would otherwise pair with the first byte of the next).
 bool is_cp932(std::string_view text) {
-    return platform::from_cp932(text).has_value();
+    return codec::from_cp932(text).has_value();
 }
 
 bool is_digit(char c) {
@@ -184,9 +184,9 @@ bool rank_field_is_integer(int field) {
 }
 
 std::optional<std::string> utf7_run(std::string_view cp932) {
-    auto utf8 = platform::from_cp932(cp932);
+    auto utf8 = codec::from_cp932(cp932);
     if (!utf8) return std::nullopt;
-    auto utf7 = platform::to_utf7(*utf8);
+    auto utf7 = codec::to_utf7(*utf8);
     // Only an encoding that opens with "+" and closes with "-" gives a run that utf7_unrun
     // reads back; the game's texts begin and end with full-width characters, so theirs do.
     if (!utf7 || utf7->size() < 2 || utf7->front() != '+' || utf7->back() != '-') {
@@ -202,9 +202,9 @@ std::optional<std::string> utf7_unrun(std::string_view run) {
     utf7 += run;
     utf7 += '-';
     if (!utf7_shape_ok(utf7)) return std::nullopt;
-    auto utf8 = platform::from_utf7(utf7);
+    auto utf8 = codec::from_utf7(utf7);
     if (!utf8) return std::nullopt;
-    return platform::to_cp932(*utf8);
+    return codec::to_cp932(*utf8);
 }
 
 std::string percent_all(std::string_view bytes) {
@@ -381,4 +381,4 @@ std::optional<Report> decode_report_upload(std::string_view body) {
     return parse_report_line(*line);
 }
 
-}  // namespace quill::net
+}  // namespace quill::codec

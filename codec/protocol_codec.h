@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quill::net {
+namespace quill::codec {
 
 constexpr int kRankFields = 28;
 using RankFields = std::array<std::string, kRankFields>;  // each field as text (code page 932)
@@ -77,4 +77,4 @@ std::optional<Report> parse_report_line(std::string_view line);
 std::string report_upload_body(std::string_view report_line);
 std::optional<Report> decode_report_upload(std::string_view body);
 
-}  // namespace quill::net
+}  // namespace quill::codec
