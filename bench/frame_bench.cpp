@@ -12,11 +12,11 @@ namespace {
 
 void BM_ComposeBusyBattleFrame(benchmark::State& state) {
     auto g = std::make_unique<Game>();
-    testing_support::MakeBusyBattleFrame(*g);
+    testing_support::make_busy_battle_frame(*g);
     for (auto _ : state) {
         // Keep the scene busy: the pop-ups and the rolling numbers start over each frame.
         if (g->popups[1].age == 0 || g->popups[1].age > 15) {
-            testing_support::MakeBusyBattleFrame(*g);
+            testing_support::make_busy_battle_frame(*g);
         }
         ComposeFrame(*g);
         benchmark::DoNotOptimize(g->cg().pixel(320, 240));
@@ -26,10 +26,10 @@ BENCHMARK(BM_ComposeBusyBattleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeBusyBattleFrameWithCards(benchmark::State& state) {
     auto g = std::make_unique<Game>();
-    testing_support::MakeBusyBattleFrameWithCards(*g);
+    testing_support::make_busy_battle_frame_with_cards(*g);
     for (auto _ : state) {
         if (g->popups[1].age == 0 || g->popups[1].age > 15) {
-            testing_support::MakeBusyBattleFrameWithCards(*g);
+            testing_support::make_busy_battle_frame_with_cards(*g);
         }
         ComposeFrame(*g);
         benchmark::DoNotOptimize(g->cg().pixel(320, 240));
@@ -42,7 +42,7 @@ BENCHMARK(BM_ComposeBusyBattleFrameWithCards)->Unit(benchmark::kMicrosecond);
 // where its light washes the whole picture, the dearest frames an effect can make.
 void compose_busy_frame_with_effects(benchmark::State& state, bool flash) {
     auto g = std::make_unique<Game>();
-    testing_support::MakeBusyBattleFrameWithEffects(*g);
+    testing_support::make_busy_battle_frame_with_effects(*g);
     Popup& special = g->popups[kPopupSlots - 1];
     platform::Bitmap from(kBoardWidth, kBoardHeight, platform::Color::rgb(0x336699));
     platform::Bitmap to(kBoardWidth, kBoardHeight);
@@ -58,9 +58,9 @@ void compose_busy_frame_with_effects(benchmark::State& state, bool flash) {
     for (auto _ : state) {
         if (g->popups[1].age == 0 || g->popups[1].age > 15) {
             // The numbers and pop-ups start over; the effects keep their ages.
-            testing_support::MakeBusyBattleFrame(*g);
+            testing_support::make_busy_battle_frame(*g);
         }
-        testing_support::KeepEffectsAlive(*g);
+        testing_support::keep_effects_alive(*g);
         if (flash && (special.age == 0 || special.age > 6)) {
             special = Popup{};
             special.type = 156;

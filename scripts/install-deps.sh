@@ -26,6 +26,8 @@ develop=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the fuzz targets (scripts/fuzz.sh)
   clang libclang-rt-14-dev
+  # the house style: formatting, and the names the tools' .clang-tidy checks
+  clang-format clang-tidy
   # the host's page tested in a real browser
   chromium chromium-driver
   # make install's and make package's checks: the desktop entry, the metadata, the package's

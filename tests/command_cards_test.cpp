@@ -13,7 +13,7 @@ using platform::Color;
 
 TEST(CommandCards, TheyFlyInWithoutOvershootingAndAreHitAtTheirPlace) {
     auto g = std::make_unique<Game>();
-    testing_support::MakeBusyBattleFrameWithCards(*g);
+    testing_support::make_busy_battle_frame_with_cards(*g);
     g->awaiting_click = 0;
     ShowCards(*g, kTechniqueCards);  // from the right edge again
     const CommandEntry& first = g->commands[0];
@@ -46,7 +46,7 @@ Color blend(Color under, Color over, int opacity) {
 
 TEST(CommandCards, TheHoveredCardIsLitAndItsTechniqueExplained) {
     auto g = std::make_unique<Game>();
-    testing_support::MakeBusyBattleFrameWithCards(*g);
+    testing_support::make_busy_battle_frame_with_cards(*g);
     g->adventurer().mp = 0;  // technique 2 costs MP: greyed
     ComposeFrame(*g);
     const CommandEntry& hovered = g->commands[0];

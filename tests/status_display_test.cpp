@@ -58,7 +58,7 @@ TEST(StatusTags, ShowInDisplayOrderHarmfulAndHelpfulApart) {
 
 // A frame like the middle of a battle, drawn from a hand-made state.
 struct BusyFrame : GameFixture {
-    BusyFrame() { testing_support::MakeBusyBattleFrame(game); }
+    BusyFrame() { testing_support::make_busy_battle_frame(game); }
 };
 
 TEST(Frame, ABusyBattleFrameIsDrawnWhereItBelongs) {

@@ -53,30 +53,30 @@ struct Form {
     bool shield;
     HairCut hair;
     Lower lower;
-    bool coatTails;
-    bool wideSleeves;
+    bool coat_tails;
+    bool wide_sleeves;
     Palette pal;
 };
 
 // Joint positions of the standing pose, which depend on the build (man or woman).
 struct Body {
     double cx = 126;
-    double shoulderHalf = 42;
-    double waistHalf = 27;
-    double hipHalf = 31;
-    double shoulderY = 126;
-    double waistY = 206;
-    double hipY = 236;
-    double hemY = 262;
-    double kneeY = 322;
-    double ankleY = 382;
-    double soleY = 404;
+    double shoulder_half = 42;
+    double waist_half = 27;
+    double hip_half = 31;
+    double shoulder_y = 126;
+    double waist_y = 206;
+    double hip_y = 236;
+    double hem_y = 262;
+    double knee_y = 322;
+    double ankle_y = 382;
+    double sole_y = 404;
     QPointF head{120, 70};
-    QPointF frontShoulder, frontElbow, frontHand;
-    QPointF rearShoulder, rearElbow, rearHand;
-    QPointF frontHip, frontKnee, frontAnkle;
-    QPointF rearHip, rearKnee, rearAnkle;
-    double upperArm = 12, foreArm = 10, handR = 8;
+    QPointF front_shoulder, front_elbow, front_hand;
+    QPointF rear_shoulder, rear_elbow, rear_hand;
+    QPointF front_hip, front_knee, front_ankle;
+    QPointF rear_hip, rear_knee, rear_ankle;
+    double upper_arm = 12, fore_arm = 10, hand_r = 8;
     double thigh = 15, knee = 11, ankle = 8;
 };
 
@@ -89,9 +89,9 @@ struct Look {
     }
 };
 
-Body bodyFor(bool female);
+Body body_for(bool female);
 // Colour of the metal work: a form's own metal, richer and warmer in the top bands.
-QColor metalOf(const Look& look);
+QColor metal_of(const Look& look);
 
 // ---------------------------------------------------------------- shared drawing bits
 
@@ -106,23 +106,23 @@ QLinearGradient shiny(const QRectF& r, const QColor& c);
 // The hull of two circles: arms, legs, fingers of horns.
 QPainterPath capsule(QPointF a, double ra, QPointF b, double rb);
 QPainterPath limb(QPointF a, double ra, QPointF b, double rb, QPointF c, double rc);
-void strokeLine(QPainter& p, const QPainterPath& path, const QColor& c, double width);
-QPointF bezierAt(QPointF a, QPointF b, QPointF c, QPointF d, double t);
+void stroke_line(QPainter& p, const QPainterPath& path, const QColor& c, double width);
+QPointF bezier_at(QPointF a, QPointF b, QPointF c, QPointF d, double t);
 // A shape along a cubic curve whose width runs from w0 at `a` to w1 at `d`: horns, locks, tails.
 QPainterPath taper(QPointF a, QPointF b, QPointF c, QPointF d, double w0, double w1);
 
 // ---------------------------------------------------------------- parts, back to front
 
-void drawBackdrop(QPainter& p, const Look& look);  // wings, cape, halo, tail
-void drawBackHair(QPainter& p, const Look& look);
-void drawRearArm(QPainter& p, const Look& look);
-void drawLegs(QPainter& p, const Look& look);
-void drawTorso(QPainter& p, const Look& look);
-void drawOffHand(QPainter& p, const Look& look);  // shield, or a spell in the open hand
-void drawHead(QPainter& p, const Look& look);
-void drawFrontArm(QPainter& p, const Look& look);
-void drawWeapon(QPainter& p, const Look& look);
-void drawWeaponHand(QPainter& p, const Look& look);
-void drawSparkles(QPainter& p, const Look& look);
+void draw_backdrop(QPainter& p, const Look& look);  // wings, cape, halo, tail
+void draw_back_hair(QPainter& p, const Look& look);
+void draw_rear_arm(QPainter& p, const Look& look);
+void draw_legs(QPainter& p, const Look& look);
+void draw_torso(QPainter& p, const Look& look);
+void draw_off_hand(QPainter& p, const Look& look);  // shield, or a spell in the open hand
+void draw_head(QPainter& p, const Look& look);
+void draw_front_arm(QPainter& p, const Look& look);
+void draw_weapon(QPainter& p, const Look& look);
+void draw_weapon_hand(QPainter& p, const Look& look);
+void draw_sparkles(QPainter& p, const Look& look);
 
 }  // namespace quill::assetgen::adventurer

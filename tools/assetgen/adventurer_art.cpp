@@ -229,61 +229,61 @@ const Form kForms[10] = {
 
 const char* const kBandSuffix[kBands] = {"", "a", "b", "c", "d", "e", "f"};
 
-QImage paintAdventurer(const Form& form, int band) {
-    const Look look{form, bodyFor(form.female), band};
-    QImage layer = newLayer(kW, kH);
+QImage paint_adventurer(const Form& form, int band) {
+    const Look look{form, body_for(form.female), band};
+    QImage layer = new_layer(kW, kH);
     QPainter p;
-    beginPainter(p, layer);
-    drawBackdrop(p, look);
-    drawBackHair(p, look);
-    drawRearArm(p, look);
-    drawLegs(p, look);
-    drawTorso(p, look);
-    drawOffHand(p, look);
-    drawHead(p, look);
-    drawFrontArm(p, look);
-    drawWeapon(p, look);
-    drawWeaponHand(p, look);
-    drawSparkles(p, look);
+    begin_painter(p, layer);
+    draw_backdrop(p, look);
+    draw_back_hair(p, look);
+    draw_rear_arm(p, look);
+    draw_legs(p, look);
+    draw_torso(p, look);
+    draw_off_hand(p, look);
+    draw_head(p, look);
+    draw_front_arm(p, look);
+    draw_weapon(p, look);
+    draw_weapon_hand(p, look);
+    draw_sparkles(p, look);
     p.end();
-    return keyedSprite(layer, Edge::Dark, kInk);
+    return keyed_sprite(layer, Edge::Dark, kInk);
 }
 
 }  // namespace
 
-Body bodyFor(bool female) {
+Body body_for(bool female) {
     Body b;
     if (female) {
-        b.shoulderHalf = 34;
-        b.waistHalf = 22;
-        b.hipHalf = 31;
-        b.upperArm = 10;
-        b.foreArm = 8.5;
-        b.handR = 7;
+        b.shoulder_half = 34;
+        b.waist_half = 22;
+        b.hip_half = 31;
+        b.upper_arm = 10;
+        b.fore_arm = 8.5;
+        b.hand_r = 7;
         b.thigh = 14;
         b.knee = 9.5;
         b.ankle = 7;
     }
     const double cx = b.cx;
-    const double sh = b.shoulderHalf;
-    b.frontShoulder = QPointF(cx - sh + 9, b.shoulderY + 12);
-    b.frontElbow = QPointF(cx - sh - 5, b.shoulderY + 66);
-    b.frontHand = QPointF(cx - sh - 14, 236);
-    b.rearShoulder = QPointF(cx + sh - 9, b.shoulderY + 12);
-    b.rearElbow = QPointF(cx + sh + 5, b.shoulderY + 66);
-    b.rearHand = QPointF(cx + sh + 7, 244);
-    b.frontHip = QPointF(cx - 15, b.hipY);
-    b.frontKnee = QPointF(cx - 21, b.kneeY);
-    b.frontAnkle = QPointF(cx - 25, b.ankleY);
-    b.rearHip = QPointF(cx + 15, b.hipY);
-    b.rearKnee = QPointF(cx + 18, b.kneeY);
-    b.rearAnkle = QPointF(cx + 22, b.ankleY);
+    const double sh = b.shoulder_half;
+    b.front_shoulder = QPointF(cx - sh + 9, b.shoulder_y + 12);
+    b.front_elbow = QPointF(cx - sh - 5, b.shoulder_y + 66);
+    b.front_hand = QPointF(cx - sh - 14, 236);
+    b.rear_shoulder = QPointF(cx + sh - 9, b.shoulder_y + 12);
+    b.rear_elbow = QPointF(cx + sh + 5, b.shoulder_y + 66);
+    b.rear_hand = QPointF(cx + sh + 7, 244);
+    b.front_hip = QPointF(cx - 15, b.hip_y);
+    b.front_knee = QPointF(cx - 21, b.knee_y);
+    b.front_ankle = QPointF(cx - 25, b.ankle_y);
+    b.rear_hip = QPointF(cx + 15, b.hip_y);
+    b.rear_knee = QPointF(cx + 18, b.knee_y);
+    b.rear_ankle = QPointF(cx + 22, b.ankle_y);
     return b;
 }
 
-QColor metalOf(const Look& look) {
+QColor metal_of(const Look& look) {
     const Palette& pal = look.form.pal;
-    if (look.band >= 5) return mixColour(pal.metal, shade(pal.trim, 1.1), 0.22);
+    if (look.band >= 5) return mix_colour(pal.metal, shade(pal.trim, 1.1), 0.22);
     return pal.metal;
 }
 
@@ -340,13 +340,13 @@ QPainterPath limb(QPointF a, double ra, QPointF b, double rb, QPointF c, double 
     return capsule(a, ra, b, rb).united(capsule(b, rb, c, rc)).simplified();
 }
 
-void strokeLine(QPainter& p, const QPainterPath& path, const QColor& c, double width) {
+void stroke_line(QPainter& p, const QPainterPath& path, const QColor& c, double width) {
     p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 }
 
-QPointF bezierAt(QPointF a, QPointF b, QPointF c, QPointF d, double t) {
+QPointF bezier_at(QPointF a, QPointF b, QPointF c, QPointF d, double t) {
     const double u = 1 - t;
     return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
 }
@@ -356,12 +356,12 @@ QPainterPath taper(QPointF a, QPointF b, QPointF c, QPointF d, double w0, double
     std::vector<QPointF> left, right;
     for (int i = 0; i <= kSteps; ++i) {
         const double t = double(i) / kSteps;
-        const QPointF dv = bezierAt(a, b, c, d, std::min(1.0, t + 0.02)) -
-                           bezierAt(a, b, c, d, std::max(0.0, t - 0.02));
+        const QPointF dv = bezier_at(a, b, c, d, std::min(1.0, t + 0.02)) -
+                           bezier_at(a, b, c, d, std::max(0.0, t - 0.02));
         const double l = std::max(1e-6, std::hypot(dv.x(), dv.y()));
         const QPointF n(-dv.y() / l, dv.x() / l);
         const double w = 0.5 * (w0 + (w1 - w0) * t);
-        const QPointF pt = bezierAt(a, b, c, d, t);
+        const QPointF pt = bezier_at(a, b, c, d, t);
         left.push_back(pt + n * w);
         right.push_back(pt - n * w);
     }
@@ -374,14 +374,14 @@ QPainterPath taper(QPointF a, QPointF b, QPointF c, QPointF d, double w0, double
 
 }  // namespace adventurer
 
-std::vector<Picture> drawAdventurers() {
+std::vector<Picture> draw_adventurers() {
     using namespace adventurer;
     std::vector<Picture> out;
     out.reserve(10 * kBands);
     for (int n = 0; n < 10; ++n) {
         for (int band = 0; band < kBands; ++band) {
             out.push_back({QStringLiteral("char%1%2.bmp").arg(n).arg(kBandSuffix[band]),
-                           paintAdventurer(kForms[n], band), FileKind::Bmp});
+                           paint_adventurer(kForms[n], band), FileKind::Bmp});
         }
     }
     return out;

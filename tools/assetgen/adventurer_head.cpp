@@ -13,14 +13,14 @@ namespace {
 
 struct CapStyle {
     int spikes;
-    double spikeLen;  // relative to the head radius
-    double sweepDeg;  // spike tips lean towards the back of the head
+    double spike_len;  // relative to the head radius
+    double sweep_deg;  // spike tips lean towards the back of the head
     int locks;
-    double lockDepth;  // how far the fringe comes down over the forehead
-    double sideLock;   // length of the lock in front of the ear
+    double lock_depth;  // how far the fringe comes down over the forehead
+    double side_lock;   // length of the lock in front of the ear
 };
 
-CapStyle capFor(HairCut cut) {
+CapStyle cap_for(HairCut cut) {
     switch (cut) {
         case HairCut::Spiky:
             return {7, 0.34, 14, 5, 8, 16};
@@ -46,7 +46,7 @@ CapStyle capFor(HairCut cut) {
     return {};
 }
 
-QLinearGradient hairShade(const QRectF& r, const QColor& c) {
+QLinearGradient hair_shade(const QRectF& r, const QColor& c) {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0.0, shade(c, 1.3));
     g.setColorAt(0.45, c);
@@ -54,7 +54,7 @@ QLinearGradient hairShade(const QRectF& r, const QColor& c) {
     return g;
 }
 
-QPainterPath hairCap(QPointF h, const CapStyle& s) {
+QPainterPath hair_cap(QPointF h, const CapStyle& s) {
     const QPointF c = h + QPointF(3, -5);
     const double rx = 38, ry = 39;
     QPainterPath path;
@@ -65,8 +65,8 @@ QPainterPath hairCap(QPointF h, const CapStyle& s) {
         double a = a0 + (a1 - a0) * t;
         double k = 1.0;
         if (s.spikes > 0 && i % 2 == 1) {
-            k = 1.0 + s.spikeLen;
-            a += s.sweepDeg * M_PI / 180;
+            k = 1.0 + s.spike_len;
+            a += s.sweep_deg * M_PI / 180;
         }
         const QPointF pt = c + QPointF(rx * k * std::cos(a), ry * k * std::sin(a));
         if (i == 0)
@@ -85,14 +85,14 @@ QPainterPath hairCap(QPointF h, const CapStyle& s) {
     for (int i = 0; i < s.locks; ++i) {
         const double x0 = right - (right - left) * i / s.locks;
         const double x1 = right - (right - left) * (i + 1) / s.locks;
-        const double tipX = x0 + (x1 - x0) * 0.65;
-        const double depth = s.lockDepth + (i == s.locks / 2 ? 2 : 0);
-        path.quadTo(QPointF(x0 + (x1 - x0) * 0.3, h.y() - 4), QPointF(tipX, h.y() + depth));
-        path.quadTo(QPointF(tipX + 2, h.y() - 6), QPointF(x1, h.y() - 10 + (i % 2) * 3));
+        const double tip_x = x0 + (x1 - x0) * 0.65;
+        const double depth = s.lock_depth + (i == s.locks / 2 ? 2 : 0);
+        path.quadTo(QPointF(x0 + (x1 - x0) * 0.3, h.y() - 4), QPointF(tip_x, h.y() + depth));
+        path.quadTo(QPointF(tip_x + 2, h.y() - 6), QPointF(x1, h.y() - 10 + (i % 2) * 3));
     }
     // lock in front of the left cheek
-    path.quadTo(h + QPointF(-30, 4), h + QPointF(-28, 6 + s.sideLock));
-    path.quadTo(h + QPointF(-38, 4 + s.sideLock * 0.5), h + QPointF(-36, 6));
+    path.quadTo(h + QPointF(-30, 4), h + QPointF(-28, 6 + s.side_lock));
+    path.quadTo(h + QPointF(-38, 4 + s.side_lock * 0.5), h + QPointF(-36, 6));
     path.closeSubpath();
     return path;
 }
@@ -120,18 +120,18 @@ void eye(QPainter& p, QPointF c, double rx, double ry, const QColor& iris, bool 
     // upper lid line, heavier on the outer corner
     QPainterPath lid(c + QPointF(-rx - 1, -ry * 0.05));
     lid.quadTo(c + QPointF(0, -ry * 1.42), c + QPointF(rx + 1, -ry * 0.05));
-    strokeLine(p, lid, kInk, female ? 2.6 : 2.3);
+    stroke_line(p, lid, kInk, female ? 2.6 : 2.3);
     if (female) {
         QPainterPath lash(c + QPointF(outer * rx * 0.9, -ry * 0.35));
         lash.lineTo(c + QPointF(outer * (rx + 4), -ry * 0.7));
-        strokeLine(p, lash, kInk, 2.0);
+        stroke_line(p, lash, kInk, 2.0);
     }
     QPainterPath lower(c + QPointF(-rx * 0.5, ry * 1.02));
     lower.quadTo(c + QPointF(0, ry * 1.14), c + QPointF(rx * 0.5, ry * 1.02));
-    strokeLine(p, lower, QColor(150, 90, 90), 1.0);
+    stroke_line(p, lower, QColor(150, 90, 90), 1.0);
 }
 
-QPainterPath facePath(QPointF h) {
+QPainterPath face_path(QPointF h) {
     QPainterPath f;
     f.moveTo(h + QPointF(-32, -6));
     f.cubicTo(h + QPointF(-34, 16), h + QPointF(-22, 36), h + QPointF(-8, 40));
@@ -146,7 +146,7 @@ void face(QPainter& p, const Look& look) {
     const Form& f = look.form;
     const Palette& pal = f.pal;
     const QPointF h = look.body.head;
-    const QPainterPath fp = facePath(h);
+    const QPainterPath fp = face_path(h);
     QRadialGradient fg(h + QPointF(-10, 4), 46);
     fg.setColorAt(0.0, shade(pal.skin, 1.08));
     fg.setColorAt(0.65, pal.skin);
@@ -176,9 +176,9 @@ void face(QPainter& p, const Look& look) {
         mouth.moveTo(h + QPointF(-11, 34));
         mouth.quadTo(h + QPointF(-6, 35.5), h + QPointF(0, 33.5));
     }
-    strokeLine(p, mouth, QColor(120, 48, 56), 1.6);
+    stroke_line(p, mouth, QColor(120, 48, 56), 1.6);
     if (f.race == Race::Beast || (f.race == Race::Demon && !f.female)) {
-        QPainterPath fang = polygonPath(
+        QPainterPath fang = polygon_path(
             {{h + QPointF(-4.5, 33.8)}, {h + QPointF(-1.5, 33.4)}, {h + QPointF(-3.2, 37.5)}});
         p.setPen(QPen(kInk, 0.8));
         p.setBrush(QColor(255, 255, 255));
@@ -222,18 +222,18 @@ void mask(QPainter& p, const Look& look) {
     p.setPen(QPen(QColor(200, 194, 204), 1.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(h + QPointF(-4, -12), h + QPointF(-5, 38));
     const bool glow = look.band >= 5;
-    const QColor holeLight = glow ? pal.glow : shade(pal.eyes, 0.8);
+    const QColor hole_light = glow ? pal.glow : shade(pal.eyes, 0.8);
     if (f.female) {
         // closed, smiling eye slits, tear marks and a gold crescent
         for (int side : {-1, 1}) {
             const QPointF c = h + QPointF(side < 0 ? -17 : 9, 16);
             const double w = side < 0 ? 6 : 8;
-            QPainterPath slitPath(c + QPointF(-w, 1));
-            slitPath.quadTo(c + QPointF(0, -7), c + QPointF(w, 1));
-            slitPath.quadTo(c + QPointF(0, -3), c + QPointF(-w, 1));
-            ink(p, slitPath, QColor(30, 20, 40), 1.2);
+            QPainterPath slit_path(c + QPointF(-w, 1));
+            slit_path.quadTo(c + QPointF(0, -7), c + QPointF(w, 1));
+            slit_path.quadTo(c + QPointF(0, -3), c + QPointF(-w, 1));
+            ink(p, slit_path, QColor(30, 20, 40), 1.2);
             p.setPen(Qt::NoPen);
-            p.setBrush(holeLight);
+            p.setBrush(hole_light);
             p.drawEllipse(c + QPointF(0, -2.5), 1.6, 1.2);
             QPainterPath tear;
             tear.moveTo(c + QPointF(side * 2, 6));
@@ -261,13 +261,13 @@ void mask(QPainter& p, const Look& look) {
         for (int side : {-1, 1}) {
             const QPointF c = h + QPointF(side < 0 ? -17 : 9, 15);
             const double w = side < 0 ? 6.5 : 8.5;
-            QPainterPath hole = polygonPath({{c + QPointF(-w, side < 0 ? -4 : 2)},
-                                             {c + QPointF(w, side < 0 ? 2 : -4)},
-                                             {c + QPointF(w * 0.4, 4)},
-                                             {c + QPointF(-w * 0.4, 4)}});
+            QPainterPath hole = polygon_path({{c + QPointF(-w, side < 0 ? -4 : 2)},
+                                              {c + QPointF(w, side < 0 ? 2 : -4)},
+                                              {c + QPointF(w * 0.4, 4)},
+                                              {c + QPointF(-w * 0.4, 4)}});
             ink(p, hole, QColor(24, 16, 28), 1.2);
             p.setPen(Qt::NoPen);
-            p.setBrush(holeLight);
+            p.setBrush(hole_light);
             p.drawEllipse(c + QPointF(0, 1.4), 1.8, 1.6);
             for (int k = 0; k < 2; ++k) {
                 QPainterPath stripe;
@@ -288,14 +288,14 @@ void mask(QPainter& p, const Look& look) {
     // cord that ties the mask, ending in a tassel by the ear
     QPainterPath cord(h + QPointF(31, 4));
     cord.cubicTo(h + QPointF(40, 10), h + QPointF(42, 28), h + QPointF(40, 44));
-    strokeLine(p, cord, kInk, 3.6);
-    strokeLine(p, cord, pal.accent, 2.0);
+    stroke_line(p, cord, kInk, 3.6);
+    stroke_line(p, cord, pal.accent, 2.0);
     QPainterPath tassel =
-        polygonPath({{h + QPointF(40, 42)}, {h + QPointF(35, 58)}, {h + QPointF(45, 58)}});
+        polygon_path({{h + QPointF(40, 42)}, {h + QPointF(35, 58)}, {h + QPointF(45, 58)}});
     ink(p, tassel, look.band >= 4 ? QColor(pal.trim) : QColor(pal.accent), 1.1);
 }
 
-void animalEars(QPainter& p, const Look& look) {
+void animal_ears(QPainter& p, const Look& look) {
     const Form& f = look.form;
     const Palette& pal = f.pal;
     const QPointF h = look.body.head;
@@ -312,7 +312,7 @@ void animalEars(QPainter& p, const Look& look) {
         ear.quadTo(base + QPointF(w * 0.9 + side * 2, -14), base + QPointF(w, 6));
         ear.closeSubpath();
         ear = ear.subtracted(scalp);
-        ink(p, ear, hairShade(ear.boundingRect(), pal.hair), 1.7);
+        ink(p, ear, hair_shade(ear.boundingRect(), pal.hair), 1.7);
         QPainterPath inner;
         inner.moveTo(base + QPointF(-w * 0.5, 4));
         inner.quadTo(base + QPointF(-w * 0.45 + side * 2, -10), tip + QPointF(-side * 1.5, 9));
@@ -323,10 +323,10 @@ void animalEars(QPainter& p, const Look& look) {
         p.setBrush(fox ? QColor(255, 236, 222) : QColor(236, 214, 214));
         p.drawPath(inner);
         if (fox) {
-            QPainterPath tipDark;
-            tipDark.addEllipse(tip + QPointF(-side * 0.5, 4), 6, 8);
+            QPainterPath tip_dark;
+            tip_dark.addEllipse(tip + QPointF(-side * 0.5, 4), 6, 8);
             p.setBrush(QColor(70, 40, 36));
-            p.drawPath(tipDark.intersected(ear));
+            p.drawPath(tip_dark.intersected(ear));
         }
     }
 }
@@ -356,24 +356,24 @@ void horns(QPainter& p, const Look& look) {
         const QPainterPath path = taper(hn.a, hn.b, hn.c, hn.d, hn.w, 0.6);
         QLinearGradient g(hn.a, hn.d);
         g.setColorAt(0, dark);
-        g.setColorAt(0.55, mixColour(dark, light, 0.45));
+        g.setColorAt(0.55, mix_colour(dark, light, 0.45));
         g.setColorAt(1, light);
         ink(p, path, g, 1.6);
         for (double t : {0.22, 0.42}) {
-            const QPointF c = bezierAt(hn.a, hn.b, hn.c, hn.d, t);
-            const QPointF dv = bezierAt(hn.a, hn.b, hn.c, hn.d, t + 0.03) - c;
+            const QPointF c = bezier_at(hn.a, hn.b, hn.c, hn.d, t);
+            const QPointF dv = bezier_at(hn.a, hn.b, hn.c, hn.d, t + 0.03) - c;
             const double l = std::hypot(dv.x(), dv.y());
             const QPointF n(-dv.y() / l, dv.x() / l);
             const double w = 0.5 * (hn.w + (0.6 - hn.w) * t);
             QPainterPath ring(c + n * w);
             ring.lineTo(c - n * w);
-            strokeLine(p, ring, look.band >= 5 ? QColor(f.pal.trim) : shade(dark, 0.7),
-                       look.band >= 5 ? 2.6 : 1.3);
+            stroke_line(p, ring, look.band >= 5 ? QColor(f.pal.trim) : shade(dark, 0.7),
+                        look.band >= 5 ? 2.6 : 1.3);
         }
     }
 }
 
-void krvoHood(QPainter& p, const Look& look, bool front) {
+void krvo_hood(QPainter& p, const Look& look, bool front) {
     const Form& f = look.form;
     const Palette& pal = f.pal;
     const Body& b = look.body;
@@ -384,11 +384,11 @@ void krvoHood(QPainter& p, const Look& look, bool front) {
         hood.cubicTo(h + QPointF(-50, 0), h + QPointF(-44, -48), h + QPointF(2, -49));
         hood.cubicTo(h + QPointF(28, -49), h + QPointF(46, -38), h + QPointF(54, -26));
         hood.cubicTo(h + QPointF(54, 0), h + QPointF(52, 30), h + QPointF(46, 52));
-        hood.lineTo(b.cx + 26, b.shoulderY + 6);
-        hood.quadTo(b.cx - 4, b.shoulderY + 24, b.cx - 30, b.shoulderY + 2);
+        hood.lineTo(b.cx + 26, b.shoulder_y + 6);
+        hood.quadTo(b.cx - 4, b.shoulder_y + 24, b.cx - 30, b.shoulder_y + 2);
         hood.cubicTo(h + QPointF(-36, 54), h + QPointF(-36, 44), h + QPointF(-34, 30));
         hood.closeSubpath();
-        ink(p, hood, hairShade(hood.boundingRect(), pal.cloth), 1.8);
+        ink(p, hood, hair_shade(hood.boundingRect(), pal.cloth), 1.8);
         // inside of the hood, in shadow
         QPainterPath inside;
         inside.addEllipse(h + QPointF(0, 0), 38, 42);
@@ -398,7 +398,7 @@ void krvoHood(QPainter& p, const Look& look, bool front) {
         p.setPen(QPen(shade(pal.cloth, 0.55), 1.4, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         QPainterPath fold(h + QPointF(44, 20));
-        fold.quadTo(h + QPointF(40, 44), QPointF(b.cx + 10, b.shoulderY + 10));
+        fold.quadTo(h + QPointF(40, 44), QPointF(b.cx + 10, b.shoulder_y + 10));
         p.drawPath(fold);
         return;
     }
@@ -414,21 +414,21 @@ void krvoHood(QPainter& p, const Look& look, bool front) {
         else
             rim.lineTo(pt);
     }
-    strokeLine(p, rim, kInk, 10.5);
-    strokeLine(p, rim, shade(pal.cloth, 1.25), 8);
-    strokeLine(p, rim.translated(0, 2), pal.trim, 1.8);
+    stroke_line(p, rim, kInk, 10.5);
+    stroke_line(p, rim, shade(pal.cloth, 1.25), 8);
+    stroke_line(p, rim.translated(0, 2), pal.trim, 1.8);
     // goggles
     QPainterPath strap;
     strap.moveTo(h + QPointF(-34, -14));
     strap.quadTo(h + QPointF(0, -40), h + QPointF(36, -18));
-    strokeLine(p, strap, kInk, 5.5);
-    strokeLine(p, strap, pal.leather, 3.6);
+    stroke_line(p, strap, kInk, 5.5);
+    stroke_line(p, strap, pal.leather, 3.6);
     for (int side : {-1, 1}) {
         const QPointF g = h + QPointF(side < 0 ? -15 : 11, side < 0 ? -27 : -29);
         const double r = side < 0 ? 8 : 9;
-        QPainterPath rimG;
-        rimG.addEllipse(g, r + 2.5, r + 2);
-        ink(p, rimG, shiny(rimG.boundingRect(), pal.metal), 1.4);
+        QPainterPath rim_g;
+        rim_g.addEllipse(g, r + 2.5, r + 2);
+        ink(p, rim_g, shiny(rim_g.boundingRect(), pal.metal), 1.4);
         QPainterPath lens;
         lens.addEllipse(g, r - 0.5, r - 1);
         QRadialGradient lg(g - QPointF(r * 0.4, r * 0.4), r * 1.6);
@@ -439,12 +439,12 @@ void krvoHood(QPainter& p, const Look& look, bool front) {
     }
 }
 
-void longBack(QPainter& p, const Look& look, double length, double spread) {
+void long_back(QPainter& p, const Look& look, double length, double spread) {
     const Body& b = look.body;
     const QPointF h = b.head;
     const QColor hair = look.form.pal.hair;
-    const double left = b.cx - b.shoulderHalf - spread;
-    const double right = b.cx + b.shoulderHalf + spread + 8;
+    const double left = b.cx - b.shoulder_half - spread;
+    const double right = b.cx + b.shoulder_half + spread + 8;
     QPainterPath back;
     back.moveTo(h + QPointF(-32, -12));
     back.cubicTo(h + QPointF(-48, 40), QPointF(left, length - 90), QPointF(left, length));
@@ -459,20 +459,20 @@ void longBack(QPainter& p, const Look& look, double length, double spread) {
     back.cubicTo(right + 6, length - 100, h.x() + 58, h.y() + 40, h.x() + 40, h.y() - 12);
     back.quadTo(h.x() + 4, h.y() - 56, h.x() - 32, h.y() - 12);
     back.closeSubpath();
-    ink(p, back, hairShade(back.boundingRect(), shade(hair, 0.88)), 1.8);
+    ink(p, back, hair_shade(back.boundingRect(), shade(hair, 0.88)), 1.8);
     p.setPen(QPen(shade(hair, 0.6), 1.4, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     for (double t : {0.12, 0.88}) {
         const double x = left + (right - left) * t;
-        QPainterPath strand(QPointF(x + (t < 0.5 ? 10 : -8), b.shoulderY));
-        strand.quadTo(x, (b.shoulderY + length) / 2, x + (t < 0.5 ? 2 : 4), length - 14);
+        QPainterPath strand(QPointF(x + (t < 0.5 ? 10 : -8), b.shoulder_y));
+        strand.quadTo(x, (b.shoulder_y + length) / 2, x + (t < 0.5 ? 2 : 4), length - 14);
         p.drawPath(strand);
     }
 }
 
 }  // namespace
 
-void drawBackHair(QPainter& p, const Look& look) {
+void draw_back_hair(QPainter& p, const Look& look) {
     const Form& f = look.form;
     const QPointF h = look.body.head;
     const QColor hair = f.pal.hair;
@@ -480,7 +480,7 @@ void drawBackHair(QPainter& p, const Look& look) {
         case HairCut::Ponytail: {
             const QPainterPath tail = taper(h + QPointF(28, -26), h + QPointF(76, -30),
                                             h + QPointF(62, 70), h + QPointF(74, 150), 22, 3);
-            ink(p, tail, hairShade(tail.boundingRect(), hair), 1.7);
+            ink(p, tail, hair_shade(tail.boundingRect(), hair), 1.7);
             p.setPen(QPen(shade(hair, 0.65), 1.4, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             QPainterPath strand(h + QPointF(52, -10));
@@ -489,18 +489,18 @@ void drawBackHair(QPainter& p, const Look& look) {
             break;
         }
         case HairCut::Wavy:
-            longBack(p, look, 246, 12);
+            long_back(p, look, 246, 12);
             break;
         case HairCut::Fluffy:
-            longBack(p, look, 212, 8);
+            long_back(p, look, 212, 8);
             break;
         case HairCut::Flowing:
-            longBack(p, look, 300, 8);
+            long_back(p, look, 300, 8);
             break;
         case HairCut::Topknot: {
             const QPainterPath tail = taper(h + QPointF(30, 4), h + QPointF(52, 30),
                                             h + QPointF(46, 90), h + QPointF(58, 140), 16, 4);
-            ink(p, tail, hairShade(tail.boundingRect(), hair), 1.6);
+            ink(p, tail, hair_shade(tail.boundingRect(), hair), 1.6);
             break;
         }
         default:
@@ -508,23 +508,23 @@ void drawBackHair(QPainter& p, const Look& look) {
     }
 }
 
-void drawHead(QPainter& p, const Look& look) {
+void draw_head(QPainter& p, const Look& look) {
     const Form& f = look.form;
     const Palette& pal = f.pal;
     const QPointF h = look.body.head;
     const bool hooded = f.race == Race::Krvo;
-    const CapStyle style = capFor(f.hair);
+    const CapStyle style = cap_for(f.hair);
 
     if (hooded) {
-        krvoHood(p, look, false);
+        krvo_hood(p, look, false);
     } else {
         QPainterPath back;
         back.addEllipse(h + QPointF(5, -3), 38, 40);
-        ink(p, back, hairShade(back.boundingRect(), shade(pal.hair, 0.8)), 1.8);
+        ink(p, back, hair_shade(back.boundingRect(), shade(pal.hair, 0.8)), 1.8);
         if (f.hair == HairCut::Topknot) {
             QPainterPath bun;
             bun.addEllipse(h + QPointF(12, -42), 13, 11);
-            ink(p, bun, hairShade(bun.boundingRect(), pal.hair), 1.6);
+            ink(p, bun, hair_shade(bun.boundingRect(), pal.hair), 1.6);
             QPainterPath tie;
             tie.addRoundedRect(QRectF(h.x() + 2, h.y() - 38, 18, 6), 2, 2);
             ink(p, tie, QColor(pal.accent), 1.2);
@@ -555,26 +555,26 @@ void drawHead(QPainter& p, const Look& look) {
     if (f.race == Race::Masked) mask(p, look);
 
     // hair over the forehead
-    const QPainterPath cap = hairCap(h, style);
+    const QPainterPath cap = hair_cap(h, style);
     if (hooded) {
         // only the fringe shows under the hood
         QPainterPath clip;
         clip.addEllipse(h + QPointF(1, 2), 36, 41);
-        ink(p, cap.intersected(clip), hairShade(cap.boundingRect(), pal.hair), 1.6);
+        ink(p, cap.intersected(clip), hair_shade(cap.boundingRect(), pal.hair), 1.6);
     } else {
-        ink(p, cap, hairShade(cap.boundingRect(), pal.hair), 1.8);
+        ink(p, cap, hair_shade(cap.boundingRect(), pal.hair), 1.8);
         // shine
         QPainterPath shine(h + QPointF(-24, -22));
         shine.quadTo(h + QPointF(-12, -34), h + QPointF(2, -36));
-        strokeLine(p, shine, shade(pal.hair, 1.55), 2.6);
+        stroke_line(p, shine, shade(pal.hair, 1.55), 2.6);
     }
-    if (f.race == Race::Beast) animalEars(p, look);
+    if (f.race == Race::Beast) animal_ears(p, look);
     if (f.hair == HairCut::HoodedLocks) {
         for (int side : {-1, 1}) {
             const QPointF a = h + QPointF(side < 0 ? -30 : 30, 10);
             const QPainterPath lock = taper(a, a + QPointF(side * 8, 30), a + QPointF(side * 2, 60),
                                             a + QPointF(side * 10, 96), 14, 3);
-            ink(p, lock, hairShade(lock.boundingRect(), pal.hair), 1.6);
+            ink(p, lock, hair_shade(lock.boundingRect(), pal.hair), 1.6);
             QPainterPath band;
             band.addRoundedRect(QRectF(a.x() + side * 6 - 7, a.y() + 50, 14, 6), 2, 2);
             ink(p, band, QColor(pal.metal), 1.1);
@@ -587,8 +587,8 @@ void drawHead(QPainter& p, const Look& look) {
                 QPainterPath band(h + QPointF(-34, -6));
                 band.quadTo(h + QPointF(0, -20), h + QPointF(37, -8));
                 const bool gold = look.band >= 4;
-                strokeLine(p, band, kInk, 7.2);
-                strokeLine(p, band, gold ? pal.trim : pal.accent, 4.8);
+                stroke_line(p, band, kInk, 7.2);
+                stroke_line(p, band, gold ? pal.trim : pal.accent, 4.8);
                 if (gold) {
                     QPainterPath gem;
                     gem.addEllipse(h + QPointF(-8, -13.5), 3.6, 4.2);
@@ -597,8 +597,8 @@ void drawHead(QPainter& p, const Look& look) {
                 for (double dy : {0.0, 10.0}) {
                     QPainterPath tail(h + QPointF(36, -8));
                     tail.quadTo(h + QPointF(50, -6 + dy), h + QPointF(60, 2 + dy * 1.5));
-                    strokeLine(p, tail, kInk, 5.6);
-                    strokeLine(p, tail, pal.accent, 3.4);
+                    stroke_line(p, tail, kInk, 5.6);
+                    stroke_line(p, tail, pal.accent, 3.4);
                 }
             } else {
                 // ribbon at the root of the ponytail
@@ -617,15 +617,15 @@ void drawHead(QPainter& p, const Look& look) {
                 if (look.band >= 4) {
                     QPainterPath tiara(h + QPointF(-30, -10));
                     tiara.quadTo(h + QPointF(0, -24), h + QPointF(30, -14));
-                    strokeLine(p, tiara, kInk, 4.4);
-                    strokeLine(p, tiara, pal.trim, 2.6);
-                    QPainterPath gem = starPath(h + QPointF(-6, -17), 6, 2.6, 4, 0);
+                    stroke_line(p, tiara, kInk, 4.4);
+                    stroke_line(p, tiara, pal.trim, 2.6);
+                    QPainterPath gem = star_path(h + QPointF(-6, -17), 6, 2.6, 4, 0);
                     ink(p, gem, pal.glow, 1.0);
                 }
             }
             break;
         case Race::Krvo:
-            krvoHood(p, look, true);
+            krvo_hood(p, look, true);
             break;
         case Race::Demon:
             horns(p, look);

@@ -35,8 +35,8 @@ struct Picture {
     FileKind kind = FileKind::Bmp;
 };
 
-bool writeBmp24(const QImage& image, const QString& path, QString* error);
-bool writeJpeg(const QImage& image, const QString& path, int quality, QString* error);
+bool write_bmp24(const QImage& image, const QString& path, QString* error);
+bool write_jpeg(const QImage& image, const QString& path, int quality, QString* error);
 
 // ---------------------------------------------------------------- randomness
 
@@ -104,15 +104,15 @@ class CoarseField {
 
 double clamp01(double v);
 double smoothstep(double e0, double e1, double x);
-QColor mixColour(const QColor& a, const QColor& b, double t);
-QRgb mixRgb(QRgb a, QRgb b, double t);
-QRgb scaleRgb(QRgb c, double f);
+QColor mix_colour(const QColor& a, const QColor& b, double t);
+QRgb mix_rgb(QRgb a, QRgb b, double t);
+QRgb scale_rgb(QRgb c, double f);
 QColor shade(const QColor& c, double f);  // f < 1 darker, f > 1 lighter
 
-QImage newOpaque(int w, int h, const QColor& fill);
-QImage newLayer(int w, int h);  // transparent ARGB32 premultiplied
+QImage new_opaque(int w, int h, const QColor& fill);
+QImage new_layer(int w, int h);  // transparent ARGB32 premultiplied
 
-void beginPainter(QPainter& p, QImage& img, bool antialias = true);
+void begin_painter(QPainter& p, QImage& img, bool antialias = true);
 
 // How the edge of a keyed sprite is finished.
 enum class Edge {
@@ -123,72 +123,72 @@ enum class Edge {
 
 // Turns a transparent layer into a keyed RGB sprite: alpha >= 128 becomes opaque figure,
 // the rest becomes the key colour.  The figure never uses the exact key colour.
-QImage keyedSprite(const QImage& layer, Edge edge = Edge::Shaded,
-                   const QColor& dark = QColor(0x1c, 0x14, 0x28));
+QImage keyed_sprite(const QImage& layer, Edge edge = Edge::Shaded,
+                    const QColor& dark = QColor(0x1c, 0x14, 0x28));
 
 // Soft blur of a premultiplied ARGB layer (repeated box blur).
-void blurLayer(QImage& layer, int radius, int passes = 3);
+void blur_layer(QImage& layer, int radius, int passes = 3);
 
 // Paints a soft glow of `path` onto `target` (added light when `additive`).
-void paintGlow(QImage& target, const QPainterPath& path, const QColor& colour, int radius,
-               bool additive = false);
+void paint_glow(QImage& target, const QPainterPath& path, const QColor& colour, int radius,
+                bool additive = false);
 
 // Fonts.  Japanese text uses IPA P Gothic; the big Latin lettering uses DejaVu Serif.
-QFont jpFont(int pixelSize, bool bold = false);
-QFont serifFont(int pixelSize, bool bold = true);
-QFont sansFont(int pixelSize, bool bold = true);
+QFont jp_font(int pixel_size, bool bold = false);
+QFont serif_font(int pixel_size, bool bold = true);
+QFont sans_font(int pixel_size, bool bold = true);
 
 // Path of `text` centred horizontally on `centre.x()`, with its visual middle at centre.y().
-QPainterPath centredText(const QString& text, const QFont& font, QPointF centre,
-                         double letterSpacing = 0.0);
+QPainterPath centred_text(const QString& text, const QFont& font, QPointF centre,
+                          double letter_spacing = 0.0);
 
 // Text with a dark outline (and optional drop shadow) for labels on busy backgrounds.
-void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, QPointF centre,
-                      const QBrush& fill, const QColor& outline, double outlineWidth,
-                      QPointF shadowOffset = QPointF(0, 0),
-                      const QColor& shadow = QColor(0, 0, 0, 0));
+void draw_outlined_text(QPainter& p, const QString& text, const QFont& font, QPointF centre,
+                        const QBrush& fill, const QColor& outline, double outline_width,
+                        QPointF shadow_offset = QPointF(0, 0),
+                        const QColor& shadow = QColor(0, 0, 0, 0));
 
 // Bevelled panel: vertical gradient body, light top edge, dark border.
-void drawPanel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom,
-               const QColor& border, double radius);
+void draw_panel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom,
+                const QColor& border, double radius);
 
 // Star polygon with `points` tips.
-QPainterPath starPath(QPointF c, double outer, double inner, int points, double rotationDeg);
+QPainterPath star_path(QPointF c, double outer, double inner, int points, double rotation_deg);
 // A closed shape of straight edges through the points, in order.
-QPainterPath polygonPath(std::initializer_list<QPointF> points);
+QPainterPath polygon_path(std::initializer_list<QPointF> points);
 
 // ---------------------------------------------------------------- scenery glyphs (map-sized)
 
-void drawHouse(QPainter& p, QPointF baseCentre, double w, double h, const QColor& wall,
-               const QColor& roof);
-void drawRoundTree(QPainter& p, QPointF base, double r, const QColor& leaf);
-void drawPineTree(QPainter& p, QPointF base, double h, const QColor& leaf);
-void drawPeak(QPainter& p, QPointF base, double w, double h, const QColor& rock, bool snow);
-void drawFlag(QPainter& p, QPointF foot, double h, const QColor& cloth);
+void draw_house(QPainter& p, QPointF base_centre, double w, double h, const QColor& wall,
+                const QColor& roof);
+void draw_round_tree(QPainter& p, QPointF base, double r, const QColor& leaf);
+void draw_pine_tree(QPainter& p, QPointF base, double h, const QColor& leaf);
+void draw_peak(QPainter& p, QPointF base, double w, double h, const QColor& rock, bool snow);
+void draw_flag(QPainter& p, QPointF foot, double h, const QColor& cloth);
 
 // ---------------------------------------------------------------- the pictures
 
-QImage drawTitle();
+QImage draw_title();
 // The program's icon at size × size: the title's moonlit island and its quill in a rounded
 // square, with a transparent corner.
-QImage drawIcon(int size);
-QImage drawCredit();
-QImage drawIslandMap(bool afterTheChange);
-std::vector<Picture> drawMapMarks();
-QImage drawStarStrip(int frameSize, int frames);
+QImage draw_icon(int size);
+QImage draw_credit();
+QImage draw_island_map(bool after_the_change);
+std::vector<Picture> draw_map_marks();
+QImage draw_star_strip(int frame_size, int frames);
 // 00.bmp (640 x 480): the battle effects, 24 kinds of 8 frames in 40 x 40 cells.
-QImage drawEffectSheet();
+QImage draw_effect_sheet();
 // char0.bmp ... char9f.bmp: the ten adventurer forms in all their level bands.
-std::vector<Picture> drawAdventurers();
+std::vector<Picture> draw_adventurers();
 // pet0.bmp ... pet19.bmp: the creatures an adventurer can raise.
-std::vector<Picture> drawPets();
-QImage drawWispSpirit();
-QImage drawFlameSpirit();
+std::vector<Picture> draw_pets();
+QImage draw_wisp_spirit();
+QImage draw_flame_spirit();
 // The full-screen scenes of the walk, the battles and the island's characters (cg/*.bmp,
 // 640 x 480): the chest, the sickness, the inn, the shop, the wilds, the rare creatures and
 // the named characters.
-std::vector<Picture> drawBattleScenes();
+std::vector<Picture> draw_battle_scenes();
 // pet_house.bmp (640 x 480): the hut where the keeper raises young creatures.
-QImage drawPetHouse();
+QImage draw_pet_house();
 
 }  // namespace quill::assetgen

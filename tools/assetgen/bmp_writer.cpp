@@ -21,7 +21,7 @@ void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 
 }  // namespace
 
-bool writeBmp24(const QImage& image, const QString& path, QString* error) {
+bool write_bmp24(const QImage& image, const QString& path, QString* error) {
     if (image.isNull()) {
         if (error) *error = QStringLiteral("empty image for %1").arg(path);
         return false;
@@ -29,15 +29,15 @@ bool writeBmp24(const QImage& image, const QString& path, QString* error) {
     const QImage img = image.convertToFormat(QImage::Format_RGB32);
     const int w = img.width();
     const int h = img.height();
-    const uint32_t rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
-    const uint32_t pixelBytes = rowBytes * static_cast<uint32_t>(h);
+    const uint32_t row_bytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
+    const uint32_t pixel_bytes = row_bytes * static_cast<uint32_t>(h);
     constexpr uint32_t kHeaderBytes = 14 + 40;
 
-    std::vector<uint8_t> buf(kHeaderBytes + pixelBytes, 0);
+    std::vector<uint8_t> buf(kHeaderBytes + pixel_bytes, 0);
     // BITMAPFILEHEADER
     buf[0] = 'B';
     buf[1] = 'M';
-    put32(buf, 2, kHeaderBytes + pixelBytes);
+    put32(buf, 2, kHeaderBytes + pixel_bytes);
     put32(buf, 10, kHeaderBytes);
     // BITMAPINFOHEADER
     put32(buf, 14, 40);
@@ -46,13 +46,13 @@ bool writeBmp24(const QImage& image, const QString& path, QString* error) {
     put16(buf, 26, 1);                         // planes
     put16(buf, 28, 24);                        // bits per pixel
     put32(buf, 30, 0);                         // BI_RGB
-    put32(buf, 34, pixelBytes);
+    put32(buf, 34, pixel_bytes);
     put32(buf, 38, 2835);  // 72 dpi
     put32(buf, 42, 2835);
 
     for (int y = 0; y < h; ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(img.constScanLine(h - 1 - y));
-        uint8_t* dst = buf.data() + kHeaderBytes + static_cast<size_t>(y) * rowBytes;
+        uint8_t* dst = buf.data() + kHeaderBytes + static_cast<size_t>(y) * row_bytes;
         for (int x = 0; x < w; ++x) {
             dst[3 * x + 0] = static_cast<uint8_t>(qBlue(src[x]));
             dst[3 * x + 1] = static_cast<uint8_t>(qGreen(src[x]));

@@ -9,11 +9,11 @@
 
 namespace quill::assetgen {
 
-QImage drawWispSpirit() {
+QImage draw_wisp_spirit() {
     constexpr int kSize = 64;
-    QImage layer = newLayer(kSize, kSize);
+    QImage layer = new_layer(kSize, kSize);
     QPainter p;
-    beginPainter(p, layer);
+    begin_painter(p, layer);
     // teardrop body whose tail flicks up to the right; hard-edged rings stand in for glow
     auto body = [](double s) {
         QPainterPath b;
@@ -56,18 +56,18 @@ QImage drawWispSpirit() {
     p.drawEllipse(QPointF(39, 42), 2.6, 1.6);
     // sparkles around it
     p.setBrush(QColor(255, 250, 190));
-    p.drawPath(starPath(QPointF(9, 16), 6, 1.8, 4, 0));
-    p.drawPath(starPath(QPointF(54, 44), 5, 1.5, 4, 0));
-    p.drawPath(starPath(QPointF(14, 55), 3.5, 1.2, 4, 0));
+    p.drawPath(star_path(QPointF(9, 16), 6, 1.8, 4, 0));
+    p.drawPath(star_path(QPointF(54, 44), 5, 1.5, 4, 0));
+    p.drawPath(star_path(QPointF(14, 55), 3.5, 1.2, 4, 0));
     p.end();
-    return keyedSprite(layer, Edge::Shaded, QColor(20, 40, 90));
+    return keyed_sprite(layer, Edge::Shaded, QColor(20, 40, 90));
 }
 
-QImage drawFlameSpirit() {
+QImage draw_flame_spirit() {
     constexpr int kSize = 64;
-    QImage layer = newLayer(kSize, kSize);
+    QImage layer = new_layer(kSize, kSize);
     QPainter p;
-    beginPainter(p, layer);
+    begin_painter(p, layer);
     auto flame = [](double s, QPointF c) {
         QPainterPath f;
         f.moveTo(c + QPointF(0, 20 * s));
@@ -112,10 +112,10 @@ QImage drawFlameSpirit() {
     // embers
     p.setBrush(QColor(255, 180, 60));
     for (QPointF e : {QPointF(10, 22), QPointF(53, 18), QPointF(50, 50), QPointF(8, 48)}) {
-        p.drawPath(starPath(e, 3.2, 1.4, 4, 45));
+        p.drawPath(star_path(e, 3.2, 1.4, 4, 45));
     }
     p.end();
-    return keyedSprite(layer, Edge::Shaded, QColor(70, 14, 10));
+    return keyed_sprite(layer, Edge::Shaded, QColor(70, 14, 10));
 }
 
 }  // namespace quill::assetgen

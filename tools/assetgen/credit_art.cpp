@@ -16,9 +16,9 @@ namespace {
 constexpr int kW = 640;
 constexpr int kH = 480;
 
-void paintBackground(QImage& img) {
+void paint_background(QImage& img) {
     const ValueNoise mist(5150);
-    const CoarseField mistField(
+    const CoarseField mist_field(
         kW, kH, 4, [&](double x, double y) { return mist.fbm(x / 120.0, y / 90.0, 4); });
     Rng grain(99);
     for (int y = 0; y < kH; ++y) {
@@ -27,16 +27,16 @@ void paintBackground(QImage& img) {
             const double dx = (x - kW / 2.0) / (kW * 0.62);
             const double dy = (y - kH * 0.45) / (kH * 0.62);
             const double r = std::sqrt(dx * dx + dy * dy);
-            QRgb c = mixRgb(qRgb(34, 30, 62), qRgb(6, 6, 16), smoothstep(0.0, 1.05, r));
-            const double m = mistField.at(x, y);
-            c = mixRgb(c, qRgb(60, 48, 96), 0.22 * smoothstep(0.45, 0.8, m) * (1 - r * 0.7));
+            QRgb c = mix_rgb(qRgb(34, 30, 62), qRgb(6, 6, 16), smoothstep(0.0, 1.05, r));
+            const double m = mist_field.at(x, y);
+            c = mix_rgb(c, qRgb(60, 48, 96), 0.22 * smoothstep(0.45, 0.8, m) * (1 - r * 0.7));
             const double g = (grain.uniform() - 0.5) * 0.06;
-            row[x] = scaleRgb(c, 1.0 + g);
+            row[x] = scale_rgb(c, 1.0 + g);
         }
     }
 }
 
-void paintFrame(QPainter& p) {
+void paint_frame(QPainter& p) {
     const QColor gold(200, 164, 96);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(200, 164, 96, 150), 1.0));
@@ -47,16 +47,16 @@ void paintFrame(QPainter& p) {
     p.setBrush(gold);
     for (QPointF c : {QPointF(22.5, 22.5), QPointF(kW - 22.5, 22.5), QPointF(22.5, kH - 22.5),
                       QPointF(kW - 22.5, kH - 22.5)}) {
-        p.drawPath(starPath(c, 6, 2, 4, 45));
+        p.drawPath(star_path(c, 6, 2, 4, 45));
     }
 }
 
-void paintEmblem(QImage& img, QPointF c) {
+void paint_emblem(QImage& img, QPointF c) {
     QPainterPath ring;
     ring.addEllipse(c, 34, 34);
-    paintGlow(img, ring, QColor(110, 120, 220, 110), 10, true);
+    paint_glow(img, ring, QColor(110, 120, 220, 110), 10, true);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     QRadialGradient g(c + QPointF(-10, -12), 50);
     g.setColorAt(0, QColor(70, 76, 150));
     g.setColorAt(1, QColor(22, 20, 54));
@@ -96,7 +96,7 @@ void paintEmblem(QImage& img, QPointF c) {
     p.drawEllipse(c + QPointF(-18, 24), 2.2, 2.2);
 }
 
-void paintRule(QPainter& p, double y, double half) {
+void paint_rule(QPainter& p, double y, double half) {
     QLinearGradient g(QPointF(kW / 2.0 - half, 0), QPointF(kW / 2.0 + half, 0));
     g.setColorAt(0.0, QColor(200, 164, 96, 0));
     g.setColorAt(0.5, QColor(220, 186, 116, 220));
@@ -105,23 +105,23 @@ void paintRule(QPainter& p, double y, double half) {
     p.drawLine(QPointF(kW / 2.0 - half, y), QPointF(kW / 2.0 + half, y));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(230, 196, 126));
-    p.drawPath(starPath(QPointF(kW / 2.0, y), 5, 1.8, 4, 0));
+    p.drawPath(star_path(QPointF(kW / 2.0, y), 5, 1.8, 4, 0));
 }
 
 }  // namespace
 
-QImage drawCredit() {
-    QImage img = newOpaque(kW, kH, Qt::black);
-    paintBackground(img);
-    paintEmblem(img, QPointF(320, 104));
+QImage draw_credit() {
+    QImage img = new_opaque(kW, kH, Qt::black);
+    paint_background(img);
+    paint_emblem(img, QPointF(320, 104));
 
     const QPainterPath name =
-        centredText(QStringLiteral("Quillmoor"), serifFont(58), QPointF(320, 190), 1);
-    paintGlow(img, name, QColor(255, 170, 80, 110), 8, true);
+        centred_text(QStringLiteral("Quillmoor"), serif_font(58), QPointF(320, 190), 1);
+    paint_glow(img, name, QColor(255, 170, 80, 110), 8, true);
 
     QPainter p;
-    beginPainter(p, img);
-    paintFrame(p);
+    begin_painter(p, img);
+    paint_frame(p);
 
     const QRectF nb = name.boundingRect();
     QLinearGradient gold(nb.topLeft(), nb.bottomLeft());
@@ -135,16 +135,16 @@ QImage drawCredit() {
     p.setBrush(gold);
     p.drawPath(name);
 
-    drawOutlinedText(p, QStringLiteral("ver%1").arg(quill::kProgramVersion), sansFont(15, false),
-                     QPointF(320, 232), QColor(190, 196, 230), QColor(10, 8, 24), 1.0);
-    paintRule(p, 262, 150);
-    drawOutlinedText(p, QStringLiteral("制作：Quillmoor 開発チーム"), jpFont(22, true),
-                     QPointF(320, 298), QColor(246, 240, 226), QColor(10, 8, 24), 1.5);
-    drawOutlinedText(p, QStringLiteral("© 2026 the Quillmoor project"), sansFont(15, false),
-                     QPointF(320, 334), QColor(200, 200, 222), QColor(10, 8, 24), 1.0);
-    paintRule(p, 366, 110);
-    drawOutlinedText(p, QStringLiteral("クリック / Enter で タイトルへ"), jpFont(15, false),
-                     QPointF(320, 420), QColor(150, 156, 196), QColor(10, 8, 24), 1.0);
+    draw_outlined_text(p, QStringLiteral("ver%1").arg(quill::kProgramVersion), sans_font(15, false),
+                       QPointF(320, 232), QColor(190, 196, 230), QColor(10, 8, 24), 1.0);
+    paint_rule(p, 262, 150);
+    draw_outlined_text(p, QStringLiteral("制作：Quillmoor 開発チーム"), jp_font(22, true),
+                       QPointF(320, 298), QColor(246, 240, 226), QColor(10, 8, 24), 1.5);
+    draw_outlined_text(p, QStringLiteral("© 2026 the Quillmoor project"), sans_font(15, false),
+                       QPointF(320, 334), QColor(200, 200, 222), QColor(10, 8, 24), 1.0);
+    paint_rule(p, 366, 110);
+    draw_outlined_text(p, QStringLiteral("クリック / Enter で タイトルへ"), jp_font(15, false),
+                       QPointF(320, 420), QColor(150, 156, 196), QColor(10, 8, 24), 1.0);
     return img;
 }
 

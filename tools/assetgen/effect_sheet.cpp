@@ -55,19 +55,19 @@ QPainterPath polyline(const std::vector<QPointF>& pts) {
     return path;
 }
 
-QPainterPath closedPolygon(const std::vector<QPointF>& pts) {
+QPainterPath closed_polygon(const std::vector<QPointF>& pts) {
     QPainterPath path = polyline(pts);
     path.closeSubpath();
     return path;
 }
 
 // A thin four-pointed twinkle.
-QPainterPath twinkle(QPointF c, double len, double width, double rotationDeg = 0) {
-    return starPath(c, len, width, 4, rotationDeg);
+QPainterPath twinkle(QPointF c, double len, double width, double rotation_deg = 0) {
+    return star_path(c, len, width, 4, rotation_deg);
 }
 
 // A rounded plus sign.
-QPainterPath plusSign(QPointF c, double arm, double thick) {
+QPainterPath plus_sign(QPointF c, double arm, double thick) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     const double r = thick * 0.5;
@@ -96,19 +96,19 @@ QPainterPath ribbon(const std::vector<QPointF>& spine, WidthFn width) {
     }
     std::vector<QPointF> outline = left;
     outline.insert(outline.end(), right.rbegin(), right.rend());
-    return closedPolygon(outline);
+    return closed_polygon(outline);
 }
 
 // Points along a circular arc from degree a0 to a1 around c.
-std::vector<QPointF> arcPoints(QPointF c, double r, double a0, double a1, int steps = 24) {
+std::vector<QPointF> arc_points(QPointF c, double r, double a0, double a1, int steps = 24) {
     std::vector<QPointF> pts;
     for (int i = 0; i <= steps; ++i) pts.push_back(c + polar(r, a0 + (a1 - a0) * i / steps));
     return pts;
 }
 
 // Points along a quadratic curve from a through control q to b, between fractions s0..s1.
-std::vector<QPointF> curvePoints(QPointF a, QPointF q, QPointF b, double s0, double s1,
-                                 int steps = 24) {
+std::vector<QPointF> curve_points(QPointF a, QPointF q, QPointF b, double s0, double s1,
+                                  int steps = 24) {
     std::vector<QPointF> pts;
     for (int i = 0; i <= steps; ++i) {
         const double t = s0 + (s1 - s0) * i / steps;
@@ -118,8 +118,8 @@ std::vector<QPointF> curvePoints(QPointF a, QPointF q, QPointF b, double s0, dou
     return pts;
 }
 
-QRadialGradient litBall(QPointF c, double r, const QColor& light, const QColor& mid,
-                        const QColor& dark) {
+QRadialGradient lit_ball(QPointF c, double r, const QColor& light, const QColor& mid,
+                         const QColor& dark) {
     QRadialGradient g(c + QPointF(-r * 0.35, -r * 0.4), r * 1.35);
     g.setColorAt(0.0, light);
     g.setColorAt(0.5, mid);
@@ -156,7 +156,7 @@ QPainterPath tongue(QPointF base, double h, double w, double sway) {
     return t;
 }
 
-void drawFlame(QPainter& p, int f) {
+void draw_flame(QPainter& p, int f) {
     static constexpr double kHeight[kFrames] = {12, 21, 28, 31.5, 30, 25, 15, 0};
     static constexpr double kWidth[kFrames] = {5, 7.5, 9.5, 10.5, 10.5, 9, 6.5, 0};
     static constexpr double kSway[kFrames] = {0, 2.5, -3, 3.5, -3.5, 2.5, -1.5, 0};
@@ -218,7 +218,7 @@ void droplet(QPainter& p, QPointF c, double r, QPointF motion) {
     fill(p, circle(c + QPointF(-r * 0.3, -r * 0.35), r * 0.42), QColor(236, 250, 255));
 }
 
-void drawSplash(QPainter& p, int f) {
+void draw_splash(QPainter& p, int f) {
     static constexpr double kCrownH[kFrames] = {0, 8, 14, 17, 15, 10, 5, 0};
     static constexpr double kCrownW[kFrames] = {0, 7, 10, 12.5, 14, 15, 16, 0};
     static constexpr double kPoolW[kFrames] = {5, 10, 13, 15, 16, 17, 17, 16};
@@ -276,7 +276,7 @@ void drawSplash(QPainter& p, int f) {
         g.setColorAt(0.0, QColor(190, 234, 255));
         g.setColorAt(0.5, QColor(96, 176, 255));
         g.setColorAt(1.0, QColor(44, 110, 220));
-        fill(p, closedPolygon(pts), g);
+        fill(p, closed_polygon(pts), g);
         // the hollow inside the crown
         QPainterPath hollow;
         hollow.addEllipse(QPointF(0, y0 - ch * 0.5), cw * 0.62, std::max(1.2, ch * 0.14));
@@ -307,7 +307,7 @@ void drawSplash(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 2 light flare
 
-void drawFlare(QPainter& p, int f) {
+void draw_flare(QPainter& p, int f) {
     static constexpr double kSize[kFrames] = {7, 12.5, 16.5, 18, 17, 13, 9, 6};
     const double r = kSize[f];
     const double turn = f * 7.5;
@@ -321,8 +321,8 @@ void drawFlare(QPainter& p, int f) {
             const double a = turn + offset + i * 45.0;
             const double l = (i % 2 == 0) ? len : len * 0.62;
             const QPainterPath ray =
-                polygonPath({polar(l, a), polar(width, a + 90), polar(width * 0.6, a + 180),
-                             polar(width, a - 90)});
+                polygon_path({polar(l, a), polar(width, a + 90), polar(width * 0.6, a + 180),
+                              polar(width, a - 90)});
             fill(p, ray, c);
         }
     };
@@ -335,7 +335,7 @@ void drawFlare(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 3 dark orb
 
-void drawDarkOrb(QPainter& p, int f) {
+void draw_dark_orb(QPainter& p, int f) {
     static constexpr double kRadius[kFrames] = {4.5, 8.5, 12, 14.5, 15.5, 13, 8.5, 4};
     const double r = kRadius[f];
     QRadialGradient g(QPointF(0, 0), r);
@@ -372,7 +372,7 @@ void drawDarkOrb(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 4 wind slash
 
-void drawWindSlash(QPainter& p, int f) {
+void draw_wind_slash(QPainter& p, int f) {
     static constexpr double kHead[kFrames] = {-130, -95, -60, -25, 10, 45, 75, 100};
     static constexpr double kSpan[kFrames] = {40, 80, 120, 150, 150, 130, 100, 70};
     static constexpr double kThick[kFrames] = {3, 5, 6.5, 7.5, 7, 5.5, 3.8, 2.4};
@@ -387,7 +387,7 @@ void drawWindSlash(QPainter& p, int f) {
             return thick * std::pow(std::sin(kPi * std::pow(u, 1.6)), 0.8);
         };
     };
-    const std::vector<QPointF> spine = arcPoints(c, radius, tail, head, 30);
+    const std::vector<QPointF> spine = arc_points(c, radius, tail, head, 30);
     QPainterPath band = ribbon(spine, profile(t));
     if (f == 7) {
         // the slash comes apart
@@ -396,27 +396,27 @@ void drawWindSlash(QPainter& p, int f) {
         band = band.subtracted(cut);
     }
     fill(p, band, QColor(150, 226, 250));
-    const std::vector<QPointF> inner = arcPoints(c, radius + t * 0.14, tail, head, 30);
+    const std::vector<QPointF> inner = arc_points(c, radius + t * 0.14, tail, head, 30);
     fill(p, ribbon(inner, profile(t * 0.5)), QColor(250, 255, 255));
     // a fainter echo of the cut trails just inside it
     if (f >= 2 && f <= 5) {
         const double a1 = head - 30;
         const double a0 = a1 - kSpan[f] * 0.6;
-        fill(p, ribbon(arcPoints(c, radius - 6.5, a0, a1, 20), profile(t * 0.35)),
+        fill(p, ribbon(arc_points(c, radius - 6.5, a0, a1, 20), profile(t * 0.35)),
              QColor(176, 232, 250));
     }
 }
 
 // ---------------------------------------------------------------- 5 heal sparkle
 
-void healPlus(QPainter& p, QPointF c, double size) {
+void heal_plus(QPainter& p, QPointF c, double size) {
     if (size <= 0.4) return;
-    fill(p, plusSign(c, size, size * 0.62), QColor(70, 200, 96));
-    fill(p, plusSign(c, size * 0.72, size * 0.34), QColor(186, 255, 190));
+    fill(p, plus_sign(c, size, size * 0.62), QColor(70, 200, 96));
+    fill(p, plus_sign(c, size * 0.72, size * 0.34), QColor(186, 255, 190));
     fill(p, circle(c, size * 0.22), QColor(255, 255, 255));
 }
 
-void drawHealSparkle(QPainter& p, int f) {
+void draw_heal_sparkle(QPainter& p, int f) {
     struct Sparkle {
         double x;
         int birth;
@@ -431,7 +431,7 @@ void drawHealSparkle(QPainter& p, int f) {
         if (age < 0 || age > 4) continue;
         const double y = 11 - age * 6.0 - (s.birth % 2) * 1.5;
         const double wobble = std::sin((age + s.birth) * 1.3) * 1.2;
-        healPlus(p, QPointF(s.x + wobble, y), s.size * kLife[age]);
+        heal_plus(p, QPointF(s.x + wobble, y), s.size * kLife[age]);
     }
     // motes of light between the crosses
     Rng rng(0x5EA1 + f);
@@ -443,7 +443,7 @@ void drawHealSparkle(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 6 hit spark
 
-QPainterPath jaggedStar(double r, int points, uint64_t seed) {
+QPainterPath jagged_star(double r, int points, uint64_t seed) {
     Rng rng(seed);
     std::vector<QPointF> pts;
     const double turn = rng.range(0, 360);
@@ -452,18 +452,18 @@ QPainterPath jaggedStar(double r, int points, uint64_t seed) {
         const double rr = (i % 2 == 0) ? r * rng.range(0.72, 1.0) : r * rng.range(0.32, 0.45);
         pts.push_back(polar(rr, a));
     }
-    return closedPolygon(pts);
+    return closed_polygon(pts);
 }
 
-void drawHitSpark(QPainter& p, int f) {
+void draw_hit_spark(QPainter& p, int f) {
     static constexpr double kRadius[kFrames] = {8, 17, 16.5, 12, 7, 0, 0, 0};
     const double r = kRadius[f];
     if (r > 0) {
         const uint64_t seed = 0x417 + static_cast<uint64_t>(f);
-        fill(p, jaggedStar(r, 9, seed), QColor(255, 168, 28));
+        fill(p, jagged_star(r, 9, seed), QColor(255, 168, 28));
         QTransform shrink;
         shrink.scale(0.68, 0.68);
-        fill(p, shrink.map(jaggedStar(r, 9, seed)), QColor(255, 238, 86));
+        fill(p, shrink.map(jagged_star(r, 9, seed)), QColor(255, 238, 86));
         fill(p, circle(QPointF(0, 0), r * 0.26), QColor(255, 255, 236));
     }
     // slivers flying out once the star breaks
@@ -477,8 +477,8 @@ void drawHitSpark(QPainter& p, int f) {
             const double wid = std::max(0.9, 1.9 - (f - 2) * 0.2);
             if (d + len > 17.2) continue;
             const QPainterPath sliver =
-                polygonPath({polar(d + len, a), polar(wid, a + 90) + polar(d, a),
-                             polar(d - len * 0.3, a), polar(wid, a - 90) + polar(d, a)});
+                polygon_path({polar(d + len, a), polar(wid, a + 90) + polar(d, a),
+                              polar(d - len * 0.3, a), polar(wid, a - 90) + polar(d, a)});
             fill(p, sliver, (i % 2) ? QColor(255, 236, 90) : QColor(255, 190, 50));
         }
     }
@@ -486,13 +486,13 @@ void drawHitSpark(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 7 shield
 
-std::vector<QPointF> hexagon(double r, double turnDeg) {
+std::vector<QPointF> hexagon(double r, double turn_deg) {
     std::vector<QPointF> pts;
-    for (int i = 0; i < 6; ++i) pts.push_back(polar(r, turnDeg + i * 60));
+    for (int i = 0; i < 6; ++i) pts.push_back(polar(r, turn_deg + i * 60));
     return pts;
 }
 
-void drawShield(QPainter& p, int f) {
+void draw_shield(QPainter& p, int f) {
     static constexpr double kRadius[kFrames] = {7, 12, 15.5, 16, 16, 16, 16.5, 17};
     static constexpr double kWidth[kFrames] = {1.6, 2.6, 3.6, 3.8, 3.6, 2.6, 2.4, 2.0};
     const double r = kRadius[f];
@@ -502,13 +502,13 @@ void drawShield(QPainter& p, int f) {
         if (f >= 2 && f <= 4) {
             // the barrier's inner lattice
             const std::vector<QPointF> small = hexagon((r - w) * 0.5, -90);
-            stroke(p, closedPolygon(small), QColor(120, 200, 250), 1.0);
+            stroke(p, closed_polygon(small), QColor(120, 200, 250), 1.0);
             for (int i = 0; i < 6; ++i) {
                 stroke(p, polyline({small[static_cast<size_t>(i)], hex[static_cast<size_t>(i)]}),
                        QColor(120, 200, 250), 1.0);
             }
         }
-        const QPainterPath ring = closedPolygon(hex);
+        const QPainterPath ring = closed_polygon(hex);
         stroke(p, ring, QColor(36, 108, 224), w, Qt::SquareCap);
         stroke(p, ring, QColor(90, 212, 255), w * 0.55, Qt::SquareCap);
         if (f >= 2) stroke(p, ring, QColor(210, 248, 255), std::max(0.8, w * 0.18));
@@ -544,12 +544,12 @@ void bubble(QPainter& p, QPointF c, double r, bool purple) {
     const QColor light = purple ? QColor(222, 170, 246) : QColor(206, 250, 140);
     const QColor mid = purple ? QColor(156, 70, 204) : QColor(112, 196, 52);
     const QColor dark = purple ? QColor(90, 30, 130) : QColor(50, 120, 30);
-    fill(p, circle(c, r), litBall(c, r, light, mid, dark));
+    fill(p, circle(c, r), lit_ball(c, r, light, mid, dark));
     fill(p, circle(c + QPointF(-r * 0.38, -r * 0.4), std::max(0.8, r * 0.26)),
          QColor(250, 255, 240));
 }
 
-void popRing(QPainter& p, QPointF c, double r, bool purple) {
+void pop_ring(QPainter& p, QPointF c, double r, bool purple) {
     const QColor col = purple ? QColor(190, 120, 236) : QColor(150, 222, 80);
     for (int i = 0; i < 6; ++i) {
         const QPointF d = c + polar(r, i * 60 + 30);
@@ -557,7 +557,7 @@ void popRing(QPainter& p, QPointF c, double r, bool purple) {
     }
 }
 
-void drawPoison(QPainter& p, int f) {
+void draw_poison(QPainter& p, int f) {
     struct Bubble {
         double x;
         int birth;
@@ -573,15 +573,15 @@ void drawPoison(QPainter& p, int f) {
     QPainterPath pool;
     pool.addEllipse(QPointF(0, 14), kPool[f], 2.8);
     fill(p, pool, QColor(96, 44, 140));
-    QPainterPath poolTop;
-    poolTop.addEllipse(QPointF(0, 13.4), kPool[f] * 0.7, 1.5);
-    fill(p, poolTop, QColor(120, 190, 60));
+    QPainterPath pool_top;
+    pool_top.addEllipse(QPointF(0, 13.4), kPool[f] * 0.7, 1.5);
+    fill(p, pool_top, QColor(120, 190, 60));
     for (const Bubble& b : kBubbles) {
         const int age = f - b.birth;
         if (age < 0 || age > 3) continue;
         const QPointF c(b.x + std::sin((age + b.birth) * 1.7) * 1.2, 10 - age * 7.0);
         if (age == 3) {
-            popRing(p, c, b.r + 1.5, b.purple);
+            pop_ring(p, c, b.r + 1.5, b.purple);
         } else {
             bubble(p, c, b.r * (0.7 + 0.15 * age), b.purple);
         }
@@ -611,7 +611,7 @@ void bolt(QPainter& p, const std::vector<QPointF>& pts, double width) {
     stroke(p, path, QColor(255, 250, 190), std::max(1.0, width * 0.42), Qt::FlatCap);
 }
 
-void drawLightning(QPainter& p, int f) {
+void draw_lightning(QPainter& p, int f) {
     static constexpr double kWidth[kFrames] = {2.4, 4.2, 4.8, 3.4, 4.6, 2.6, 2.6, 0};
     Rng rng(0xB017 + f * 31);
     const QPointF top(rng.range(-4, 4), -17);
@@ -642,8 +642,8 @@ void drawLightning(QPainter& p, int f) {
         const QPointF from = main[at];
         const double dir = from.x() > 0 ? 1.0 : -1.0;
         const QPointF to = from + QPointF(dir * rng.range(6, 10), rng.range(6, 9));
-        QPointF clampTo(std::clamp(to.x(), -16.0, 16.0), std::min(to.y(), 16.0));
-        bolt(p, zigzag(from, clampTo, 2, 2.5, rng), kWidth[f] * 0.55);
+        QPointF clamp_to(std::clamp(to.x(), -16.0, 16.0), std::min(to.y(), 16.0));
+        bolt(p, zigzag(from, clamp_to, 2, 2.5, rng), kWidth[f] * 0.55);
     }
     bolt(p, main, kWidth[f]);
     if (f == 2 || f == 4) fill(p, twinkle(bottom + QPointF(0, -1), 5, 1.3), QColor(255, 255, 220));
@@ -651,7 +651,7 @@ void drawLightning(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 10 rock
 
-std::vector<QPointF> rockOutline() {
+std::vector<QPointF> rock_outline() {
     Rng rng(0x20C4);
     std::vector<QPointF> pts;
     for (int i = 0; i < 9; ++i) {
@@ -662,12 +662,12 @@ std::vector<QPointF> rockOutline() {
     return pts;
 }
 
-void paintRock(QPainter& p, const QTransform& xf, double scale) {
-    const std::vector<QPointF> shape = rockOutline();
+void paint_rock(QPainter& p, const QTransform& xf, double scale) {
+    const std::vector<QPointF> shape = rock_outline();
     QTransform full;
     full.scale(scale, scale);
     full *= xf;
-    const QPainterPath body = full.map(closedPolygon(shape));
+    const QPainterPath body = full.map(closed_polygon(shape));
     const QRectF b = body.boundingRect();
     // light from the upper left, whichever way the rock has turned
     QLinearGradient g(b.topLeft(), b.bottomRight());
@@ -678,7 +678,7 @@ void paintRock(QPainter& p, const QTransform& xf, double scale) {
     p.save();
     p.setClipPath(body);
     // facets and pits turn with the rock
-    const QPainterPath facet = full.map(polygonPath({{-5, -4}, {3, -6}, {6, 0}, {0, 3}, {-6, 1}}));
+    const QPainterPath facet = full.map(polygon_path({{-5, -4}, {3, -6}, {6, 0}, {0, 3}, {-6, 1}}));
     fill(p, facet, QColor(170, 150, 126));
     stroke(p, full.map(polyline({{0, 3}, {2, 8}})), QColor(96, 80, 66), 1.0);
     stroke(p, full.map(polyline({{6, 0}, {10, 3}})), QColor(96, 80, 66), 1.0);
@@ -687,14 +687,14 @@ void paintRock(QPainter& p, const QTransform& xf, double scale) {
     p.restore();
 }
 
-void drawRock(QPainter& p, int f) {
+void draw_rock(QPainter& p, int f) {
     static constexpr double kLift[kFrames] = {3, 0, -2, -3, -2, 0, 2, 3};
     const double turn = f * 26.0;
     if (f < 7) {
         QTransform xf;
         xf.translate(0, kLift[f]);
         xf.rotate(turn);
-        paintRock(p, xf, f == 0 ? 0.85 : 1.0);
+        paint_rock(p, xf, f == 0 ? 0.85 : 1.0);
         if (f == 6) {
             // the crack that splits it
             QTransform at;
@@ -715,7 +715,7 @@ void drawRock(QPainter& p, int f) {
         QTransform xf;
         xf.translate(chunk.at.x(), chunk.at.y());
         xf.rotate(turn + chunk.spin);
-        paintRock(p, xf, chunk.scale);
+        paint_rock(p, xf, chunk.scale);
     }
     for (QPointF dust : {QPointF(-13, 10), QPointF(13, 9), QPointF(-1, -14)}) {
         fill(p, circle(dust, 1.3), QColor(150, 130, 110));
@@ -724,7 +724,7 @@ void drawRock(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 11 leaf
 
-void drawLeaf(QPainter& p, int f) {
+void draw_leaf(QPainter& p, int f) {
     const double phase = f * kPi / 4.0 + 0.35;
     double flip = std::cos(phase);
     const bool underside = flip < 0;
@@ -760,7 +760,7 @@ void drawLeaf(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 12 bat
 
-void drawBat(QPainter& p, int f) {
+void draw_bat(QPainter& p, int f) {
     static constexpr double kBob[kFrames] = {1, 0, -1, -1.5, -1, 0, 1, 1.5};
     // wing joints with the wings raised, level and lowered (right wing; the left mirrors it)
     struct WingPose {
@@ -776,8 +776,8 @@ void drawBat(QPainter& p, int f) {
     const WingPose pose{lerp(kLevel.elbow, to.elbow), lerp(kLevel.tip, to.tip),
                         lerp(kLevel.finger1, to.finger1), lerp(kLevel.finger2, to.finger2)};
     const QPointF body(0, kBob[f] + 1);
-    const QColor wingCol(70, 40, 104);
-    const QColor ribCol(138, 92, 178);
+    const QColor wing_col(70, 40, 104);
+    const QColor rib_col(138, 92, 178);
     for (int side = -1; side <= 1; side += 2) {
         auto m = [&](QPointF q) { return body + QPointF(side * q.x(), q.y()); };
         const QPointF shoulder = m({3, -2});
@@ -797,35 +797,35 @@ void drawBat(QPainter& p, int f) {
         wing.quadTo(scallop(finger1, finger2), finger2);
         wing.quadTo(scallop(finger2, hip), hip);
         wing.closeSubpath();
-        fill(p, wing, wingCol);
-        stroke(p, polyline({shoulder, elbow, tip}), ribCol, 1.3);
-        stroke(p, polyline({elbow, finger1}), ribCol, 0.9);
-        stroke(p, polyline({elbow, finger2}), ribCol, 0.9);
+        fill(p, wing, wing_col);
+        stroke(p, polyline({shoulder, elbow, tip}), rib_col, 1.3);
+        stroke(p, polyline({elbow, finger1}), rib_col, 0.9);
+        stroke(p, polyline({elbow, finger2}), rib_col, 0.9);
     }
     // ears, body and head
     fill(p,
-         polygonPath({body + QPointF(-4, -5), body + QPointF(-4.5, -11), body + QPointF(-1, -7)}),
+         polygon_path({body + QPointF(-4, -5), body + QPointF(-4.5, -11), body + QPointF(-1, -7)}),
          QColor(96, 56, 132));
-    fill(p, polygonPath({body + QPointF(4, -5), body + QPointF(4.5, -11), body + QPointF(1, -7)}),
+    fill(p, polygon_path({body + QPointF(4, -5), body + QPointF(4.5, -11), body + QPointF(1, -7)}),
          QColor(96, 56, 132));
     QPainterPath trunk;
     trunk.addEllipse(body + QPointF(0, 2), 4.2, 5.5);
     fill(p, trunk,
-         litBall(body + QPointF(0, 2), 5, QColor(140, 96, 176), QColor(96, 56, 132),
-                 QColor(58, 30, 82)));
+         lit_ball(body + QPointF(0, 2), 5, QColor(140, 96, 176), QColor(96, 56, 132),
+                  QColor(58, 30, 82)));
     fill(p, circle(body + QPointF(0, -4.5), 4.4),
-         litBall(body + QPointF(0, -4.5), 4.4, QColor(150, 104, 186), QColor(100, 60, 138),
-                 QColor(62, 32, 88)));
+         lit_ball(body + QPointF(0, -4.5), 4.4, QColor(150, 104, 186), QColor(100, 60, 138),
+                  QColor(62, 32, 88)));
     fill(p, circle(body + QPointF(-1.8, -5), 1.3), QColor(255, 40, 36));
     fill(p, circle(body + QPointF(1.8, -5), 1.3), QColor(255, 40, 36));
     fill(p, circle(body + QPointF(-2.1, -5.4), 0.5), QColor(255, 220, 200));
     fill(p, circle(body + QPointF(1.5, -5.4), 0.5), QColor(255, 220, 200));
     fill(p,
-         polygonPath(
+         polygon_path(
              {body + QPointF(-1.4, -2.3), body + QPointF(-0.6, -2.3), body + QPointF(-1.0, -0.9)}),
          QColor(255, 255, 255));
     fill(p,
-         polygonPath(
+         polygon_path(
              {body + QPointF(0.6, -2.3), body + QPointF(1.4, -2.3), body + QPointF(1.0, -0.9)}),
          QColor(255, 255, 255));
 }
@@ -842,24 +842,24 @@ constexpr Shard kShards[] = {
     {150, 14.5, 3.8}, {-148, 12.5, 3.4}, {-62, 8, 2.6}, {118, 8, 2.6},
 };
 
-void paintShard(QPainter& p, QPointF from, double angle, double length, double width) {
+void paint_shard(QPainter& p, QPointF from, double angle, double length, double width) {
     const QPointF dir = polar(1, angle);
     const QPointF n(-dir.y(), dir.x());
     const QPointF tip = from + dir * length;
     const QPointF mid = from + dir * (length * 0.55);
     const QPointF back = from - dir * (length * 0.08);
-    fill(p, polygonPath({back, mid + n * width, tip, mid - n * width}), QColor(96, 170, 230));
-    fill(p, polygonPath({back, mid + n * width, tip}), QColor(170, 226, 255));
-    fill(p, polygonPath({from + dir * (length * 0.2), mid + n * (width * 0.45), tip}),
+    fill(p, polygon_path({back, mid + n * width, tip, mid - n * width}), QColor(96, 170, 230));
+    fill(p, polygon_path({back, mid + n * width, tip}), QColor(170, 226, 255));
+    fill(p, polygon_path({from + dir * (length * 0.2), mid + n * (width * 0.45), tip}),
          QColor(236, 250, 255));
 }
 
-void drawIce(QPainter& p, int f) {
+void draw_ice(QPainter& p, int f) {
     static constexpr double kGrow[kFrames] = {0.3, 0.55, 0.8, 1.0, 1.0, 1.0, 0, 0};
     if (f <= 5) {
         for (const Shard& s : kShards) {
-            paintShard(p, QPointF(0, 0), s.angle, s.length * kGrow[f],
-                       s.width * (0.6 + 0.4 * kGrow[f]));
+            paint_shard(p, QPointF(0, 0), s.angle, s.length * kGrow[f],
+                        s.width * (0.6 + 0.4 * kGrow[f]));
         }
         fill(p, circle(QPointF(0, 0), 3.2 * (0.5 + 0.5 * kGrow[f])), QColor(200, 240, 255));
         if (f == 3) fill(p, twinkle(polar(9, -70), 6.5, 1.3), QColor(255, 255, 255));
@@ -876,16 +876,16 @@ void drawIce(QPainter& p, int f) {
     const double size = f == 6 ? 0.55 : 0.34;
     for (const Shard& s : kShards) {
         const QPointF dir = polar(1, s.angle);
-        paintShard(p, dir * (fly + s.length * 0.25), s.angle + 25, s.length * size, s.width * 0.8);
+        paint_shard(p, dir * (fly + s.length * 0.25), s.angle + 25, s.length * size, s.width * 0.8);
         if (f == 6) {
-            paintShard(p, dir * (fly * 0.5), s.angle - 20, s.length * size * 0.6, s.width * 0.6);
+            paint_shard(p, dir * (fly * 0.5), s.angle - 20, s.length * size * 0.6, s.width * 0.6);
         }
     }
 }
 
 // ---------------------------------------------------------------- 14 skull
 
-QPainterPath skullShape() {
+QPainterPath skull_shape() {
     QPainterPath head;
     head.addEllipse(QPointF(0, -3.5), 10.5, 9.5);
     QPainterPath jaw;
@@ -893,7 +893,7 @@ QPainterPath skullShape() {
     return head.united(jaw);
 }
 
-void drawSkull(QPainter& p, int f) {
+void draw_skull(QPainter& p, int f) {
     static constexpr double kScale[kFrames] = {0.55, 0.8, 1.0, 1.0, 1.0, 1.0, 1.0, 0.95};
     static constexpr double kBright[kFrames] = {0.55, 0.78, 1.0, 1.0, 1.0, 0.95, 0.85, 0.7};
     static constexpr double kBob[kFrames] = {2, 1, 0, -1, 0, 1, 1, 2};
@@ -903,12 +903,12 @@ void drawSkull(QPainter& p, int f) {
     p.translate(0, kBob[f]);
     p.scale(s, s);
     const QColor bone = shade(QColor(240, 232, 206), lit);
-    const QColor boneDark = shade(QColor(184, 170, 136), lit);
+    const QColor bone_dark = shade(QColor(184, 170, 136), lit);
     QRadialGradient g(QPointF(-3, -7), 18);
     g.setColorAt(0.0, bone);
     g.setColorAt(0.6, shade(QColor(222, 212, 180), lit));
-    g.setColorAt(1.0, boneDark);
-    fill(p, skullShape(), g);
+    g.setColorAt(1.0, bone_dark);
+    fill(p, skull_shape(), g);
     const QColor hole(44, 20, 36);
     QPainterPath eyes;
     eyes.addEllipse(QPointF(-4.3, -1.5), 3.3, 3.6);
@@ -919,11 +919,11 @@ void drawSkull(QPainter& p, int f) {
         fill(p, circle(QPointF(-4.3, -1.3), 1.3), QColor(255, 60, 50));
         fill(p, circle(QPointF(4.3, -1.3), 1.3), QColor(255, 60, 50));
     }
-    fill(p, polygonPath({{0, 2.5}, {-1.8, 5.5}, {1.8, 5.5}}), hole);
+    fill(p, polygon_path({{0, 2.5}, {-1.8, 5.5}, {1.8, 5.5}}), hole);
     for (int i = -2; i <= 2; ++i) {
-        stroke(p, polyline({QPointF(i * 2.2, 8), QPointF(i * 2.2, 11)}), boneDark, 0.9);
+        stroke(p, polyline({QPointF(i * 2.2, 8), QPointF(i * 2.2, 11)}), bone_dark, 0.9);
     }
-    stroke(p, polyline({{-5.5, 8}, {5.5, 8}}), boneDark, 0.9);
+    stroke(p, polyline({{-5.5, 8}, {5.5, 8}}), bone_dark, 0.9);
     if (f >= 5) {
         stroke(p, polyline({{2, -13}, {3.5, -9}, {1.5, -6}}), QColor(80, 60, 50), 1.0);
     }
@@ -954,7 +954,7 @@ void drawSkull(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 15 music note
 
-void drawNote(QPainter& p, int f) {
+void draw_note(QPainter& p, int f) {
     const QColor col = QColor::fromHsvF(static_cast<float>((40 + 25 * f) / 360.0), 0.78f, 1.0f);
     const QColor dark = shade(col, 0.62);
     const double bob = -2.5 * std::sin(f * kPi / 4.0);
@@ -995,7 +995,7 @@ void drawNote(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 16 arrow
 
-void drawArrow(QPainter& p, int f) {
+void draw_arrow(QPainter& p, int f) {
     static constexpr double kShift[kFrames] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5};
     const double x = kShift[f];
     // motion streaks behind it, different each frame
@@ -1018,21 +1018,21 @@ void drawArrow(QPainter& p, int f) {
            Qt::FlatCap);
     // feathers, swept back
     fill(p,
-         polygonPath(
+         polygon_path(
              {{x - 2.5, -1}, {x - 5, -4.4 + flutter}, {x - 8.5, -4.4 + flutter}, {x - 7, -1}}),
          QColor(226, 68, 54));
     fill(p,
-         polygonPath({{x - 2.5, 1}, {x - 5, 4.4 - flutter}, {x - 8.5, 4.4 - flutter}, {x - 7, 1}}),
+         polygon_path({{x - 2.5, 1}, {x - 5, 4.4 - flutter}, {x - 8.5, 4.4 - flutter}, {x - 7, 1}}),
          QColor(186, 44, 38));
     // head
-    fill(p, polygonPath({{x + 5.5, -4}, {x + 12.5, 0}, {x + 5.5, 4}, {x + 7, 0}}),
+    fill(p, polygon_path({{x + 5.5, -4}, {x + 12.5, 0}, {x + 5.5, 4}, {x + 7, 0}}),
          QColor(120, 124, 136));
-    fill(p, polygonPath({{x + 5.5, -4}, {x + 12.5, 0}, {x + 7, 0}}), QColor(214, 220, 230));
+    fill(p, polygon_path({{x + 5.5, -4}, {x + 12.5, 0}, {x + 7, 0}}), QColor(214, 220, 230));
 }
 
 // ---------------------------------------------------------------- 17 muzzle flash
 
-void drawMuzzleFlash(QPainter& p, int f) {
+void draw_muzzle_flash(QPainter& p, int f) {
     static constexpr double kScale[kFrames] = {0.45, 0.9, 1.0, 0.85, 0.65, 0.45, 0.28, 0};
     const double s = kScale[f];
     const QPointF origin(-14, 0);
@@ -1049,14 +1049,14 @@ void drawMuzzleFlash(QPainter& p, int f) {
         auto burst = [&](double scale) {
             QPainterPath shape;
             shape.setFillRule(Qt::WindingFill);
-            shape.addPath(polygonPath(
+            shape.addPath(polygon_path(
                 {origin + QPointF(-2 * scale, 0), origin + QPointF(9 * s, -7 * s * scale),
                  origin + QPointF(reach * scale, 0), origin + QPointF(9 * s, 7 * s * scale)}));
             for (size_t i = 0; i < std::size(kAngle); ++i) {
                 const double a = kAngle[i];
-                shape.addPath(polygonPath({origin + polar(len[i] * scale, a),
-                                           origin + polar(2.6 * s * scale + 0.5, a + 90),
-                                           origin + polar(2.6 * s * scale + 0.5, a - 90)}));
+                shape.addPath(polygon_path({origin + polar(len[i] * scale, a),
+                                            origin + polar(2.6 * s * scale + 0.5, a + 90),
+                                            origin + polar(2.6 * s * scale + 0.5, a - 90)}));
             }
             shape.addEllipse(origin + QPointF(3 * s, 0), 6.5 * s * scale, 5.5 * s * scale);
             return shape.simplified();
@@ -1077,14 +1077,14 @@ void drawMuzzleFlash(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 18 sword slash
 
-void drawSwordSlash(QPainter& p, int f) {
+void draw_sword_slash(QPainter& p, int f) {
     static constexpr double kFrom[kFrames] = {0.0, 0.0, 0.02, 0.08, 0.2, 0.36, 0.52, 0.7};
     static constexpr double kTo[kFrames] = {0.35, 0.7, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
     static constexpr double kWidth[kFrames] = {3.5, 5.5, 7, 6.5, 5, 3.6, 2.4, 1.6};
     const QPointF a(-15, 15);
     const QPointF b(15, -15);
     const QPointF q(-3.5, -3.5);  // bowed towards the upper left
-    const std::vector<QPointF> spine = curvePoints(a, q, b, kFrom[f], kTo[f], 28);
+    const std::vector<QPointF> spine = curve_points(a, q, b, kFrom[f], kTo[f], 28);
     const double w = kWidth[f];
     auto lens = [](double wid) {
         return [wid](double u) { return wid * std::pow(std::sin(kPi * u), 0.7); };
@@ -1099,7 +1099,7 @@ void drawSwordSlash(QPainter& p, int f) {
         static constexpr double kAlong[] = {0.3, 0.55, 0.8};
         for (int i = 0; i < 3; ++i) {
             const double u = kAlong[i] + (f - 5) * 0.04;
-            const QPointF c = curvePoints(a, q, b, u, u, 1).front();
+            const QPointF c = curve_points(a, q, b, u, u, 1).front();
             const QPointF off = (i % 2 == 0) ? QPointF(-3.5, -3.5) : QPointF(3.5, 3.5);
             fill(p, twinkle(c + off, f == 7 ? 3.0 : 3.5, 1.0), QColor(200, 236, 255));
         }
@@ -1108,7 +1108,7 @@ void drawSwordSlash(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 19 heart
 
-QPainterPath heartPath(double s) {
+QPainterPath heart_path(double s) {
     QPainterPath h;
     h.moveTo(0, 12 * s);
     h.cubicTo(-6 * s, 6 * s, -14 * s, 1 * s, -14 * s, -5 * s);
@@ -1121,7 +1121,7 @@ QPainterPath heartPath(double s) {
     return h;
 }
 
-void drawHeart(QPainter& p, int f) {
+void draw_heart(QPainter& p, int f) {
     static constexpr double kScale[kFrames] = {0.55, 0.85, 1.15, 0.9, 1.12, 0.88, 0.7, 0.5};
     const double s = kScale[f];
     p.save();
@@ -1130,7 +1130,7 @@ void drawHeart(QPainter& p, int f) {
     g.setColorAt(0.0, QColor(255, 150, 170));
     g.setColorAt(0.45, QColor(240, 60, 96));
     g.setColorAt(1.0, QColor(170, 20, 50));
-    fill(p, heartPath(s), g);
+    fill(p, heart_path(s), g);
     QPainterPath shine;
     shine.addEllipse(QPointF(-7 * s, -7 * s), 2.8 * s, 1.8 * s);
     fill(p, QTransform().translate(-7 * s, -7 * s).rotate(-35).translate(7 * s, 7 * s).map(shine),
@@ -1145,7 +1145,7 @@ void drawHeart(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 20 smoke
 
-void drawSmoke(QPainter& p, int f) {
+void draw_smoke(QPainter& p, int f) {
     struct Puff {
         double x, y, r;
     };
@@ -1181,7 +1181,7 @@ void drawSmoke(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 21 rainbow star
 
-void drawRainbowStar(QPainter& p, int f) {
+void draw_rainbow_star(QPainter& p, int f) {
     static constexpr double kHue[kFrames] = {0, 30, 54, 110, 180, 212, 262, 340};
     static constexpr double kSize[kFrames] = {10, 14, 16, 13.5, 16, 14, 12, 9};
     const double r = kSize[f];
@@ -1193,8 +1193,8 @@ void drawRainbowStar(QPainter& p, int f) {
     QLinearGradient g(c + QPointF(-r, -r), c + QPointF(r, r));
     g.setColorAt(0.0, shade(next, 1.25));
     g.setColorAt(1.0, shade(col, 0.8));
-    fill(p, starPath(c, r, r * 0.45, 5, turn), g);
-    fill(p, starPath(c + QPointF(-0.5, -0.5), r * 0.52, r * 0.24, 5, turn), shade(col, 1.45));
+    fill(p, star_path(c, r, r * 0.45, 5, turn), g);
+    fill(p, star_path(c + QPointF(-0.5, -0.5), r * 0.52, r * 0.24, 5, turn), shade(col, 1.45));
     fill(p, circle(c + QPointF(-r * 0.12, -r * 0.16), r * 0.11), QColor(255, 255, 255));
     // glints take turns around the star
     const QPointF spots[] = {{-12, -12}, {13, -9}, {11, 13}, {-13, 10}};
@@ -1207,7 +1207,7 @@ struct CrackLine {
     std::vector<QPointF> pts;
 };
 
-std::vector<CrackLine> crackNetwork() {
+std::vector<CrackLine> crack_network() {
     Rng rng(0xC2AC);
     std::vector<CrackLine> lines;
     const int arms = 7;
@@ -1238,20 +1238,20 @@ std::vector<CrackLine> crackNetwork() {
     return lines;
 }
 
-void drawCrack(QPainter& p, int f) {
+void draw_crack(QPainter& p, int f) {
     static constexpr double kReach[kFrames] = {5, 10, 14, 17, 17, 17, 17, 17};
     static constexpr double kWidth[kFrames] = {3.0, 3.4, 3.6, 3.6, 3.2, 2.8, 2.4, 2.0};
-    const std::vector<CrackLine> lines = crackNetwork();
+    const std::vector<CrackLine> lines = crack_network();
     const double reach = kReach[f];
     const double w = kWidth[f];
     // a crack is widest at the point of impact and runs out to a hairline
-    auto widthAt = [&](QPointF pt) {
+    auto width_at = [&](QPointF pt) {
         const double d = std::hypot(pt.x(), pt.y());
         return std::max(0.9, w * (1.0 - d / 20.0));
     };
     auto segment = [&](QPointF a, QPointF b) {
-        const double wa = widthAt(a);
-        const double wb = widthAt(b);
+        const double wa = width_at(a);
+        const double wb = width_at(b);
         fill(p, ribbon({a, b}, [&](double u) { return wa + (wb - wa) * u; }), QColor(255, 204, 44));
         fill(p, ribbon({a, b}, [&](double u) { return 0.45 * (wa + (wb - wa) * u); }),
              QColor(255, 255, 236));
@@ -1280,7 +1280,7 @@ void drawCrack(QPainter& p, int f) {
             segment(a, b);
             // round the joint so the line does not look chipped
             if (i + 2 < line.pts.size() && db < reach)
-                fill(p, circle(b, widthAt(b) * 0.5), QColor(255, 204, 44));
+                fill(p, circle(b, width_at(b) * 0.5), QColor(255, 204, 44));
         }
     }
     // second pass: white cores over the joints
@@ -1289,13 +1289,13 @@ void drawCrack(QPainter& p, int f) {
             for (size_t i = 1; i + 1 < line.pts.size(); ++i) {
                 const QPointF b = line.pts[i];
                 if (std::hypot(b.x(), b.y()) < reach)
-                    fill(p, circle(b, widthAt(b) * 0.22), QColor(255, 255, 236));
+                    fill(p, circle(b, width_at(b) * 0.22), QColor(255, 255, 236));
             }
         }
     }
     if (f <= 4) {
         static constexpr double kCore[kFrames] = {5, 6.5, 6, 4.5, 3, 0, 0, 0};
-        fill(p, starPath(QPointF(0, 0), kCore[f], kCore[f] * 0.45, 6, f * 12.0),
+        fill(p, star_path(QPointF(0, 0), kCore[f], kCore[f] * 0.45, 6, f * 12.0),
              QColor(255, 240, 140));
         fill(p, circle(QPointF(0, 0), kCore[f] * 0.38), QColor(255, 255, 255));
     }
@@ -1303,7 +1303,7 @@ void drawCrack(QPainter& p, int f) {
 
 // ---------------------------------------------------------------- 23 gold glint
 
-void drawGoldGlint(QPainter& p, int f) {
+void draw_gold_glint(QPainter& p, int f) {
     const double spin = std::cos(f * kPi / 4.0);
     const double wide = std::max(0.16, std::abs(spin));
     const double r = f == 0 ? 7 : 9;
@@ -1318,7 +1318,7 @@ void drawGoldGlint(QPainter& p, int f) {
     fill(p, circle(QPointF(0, 0), r), g);
     fill(p, circle(QPointF(0, 0), r * 0.72), QColor(250, 204, 62));
     if (wide > 0.45) {
-        fill(p, starPath(QPointF(0, 0), r * 0.45, r * 0.2, 5, 0), QColor(200, 132, 22));
+        fill(p, star_path(QPointF(0, 0), r * 0.45, r * 0.2, 5, 0), QColor(200, 132, 22));
     }
     p.restore();
     // the edge of the coin shows while it is side-on
@@ -1344,26 +1344,26 @@ struct EffectKind {
     QColor line;  // the colour the outline is mixed towards
 };
 
-const std::array<EffectKind, kKinds>& effectKinds() {
+const std::array<EffectKind, kKinds>& effect_kinds() {
     static const std::array<EffectKind, kKinds> kinds = {{
-        {drawFlame, QColor(80, 16, 8)},       {drawSplash, QColor(10, 30, 80)},
-        {drawFlare, QColor(90, 60, 10)},      {drawDarkOrb, QColor(24, 6, 36)},
-        {drawWindSlash, QColor(14, 50, 70)},  {drawHealSparkle, QColor(10, 60, 20)},
-        {drawHitSpark, QColor(90, 40, 6)},    {drawShield, QColor(8, 30, 80)},
-        {drawPoison, QColor(36, 12, 50)},     {drawLightning, QColor(80, 50, 10)},
-        {drawRock, QColor(40, 28, 20)},       {drawLeaf, QColor(14, 50, 16)},
-        {drawBat, QColor(20, 8, 28)},         {drawIce, QColor(16, 44, 90)},
-        {drawSkull, QColor(40, 26, 30)},      {drawNote, QColor(28, 24, 50)},
-        {drawArrow, QColor(40, 28, 24)},      {drawMuzzleFlash, QColor(90, 30, 6)},
-        {drawSwordSlash, QColor(16, 36, 80)}, {drawHeart, QColor(80, 10, 30)},
-        {drawSmoke, QColor(40, 40, 48)},      {drawRainbowStar, QColor(40, 30, 50)},
-        {drawCrack, QColor(80, 50, 10)},      {drawGoldGlint, QColor(80, 48, 8)},
+        {draw_flame, QColor(80, 16, 8)},        {draw_splash, QColor(10, 30, 80)},
+        {draw_flare, QColor(90, 60, 10)},       {draw_dark_orb, QColor(24, 6, 36)},
+        {draw_wind_slash, QColor(14, 50, 70)},  {draw_heal_sparkle, QColor(10, 60, 20)},
+        {draw_hit_spark, QColor(90, 40, 6)},    {draw_shield, QColor(8, 30, 80)},
+        {draw_poison, QColor(36, 12, 50)},      {draw_lightning, QColor(80, 50, 10)},
+        {draw_rock, QColor(40, 28, 20)},        {draw_leaf, QColor(14, 50, 16)},
+        {draw_bat, QColor(20, 8, 28)},          {draw_ice, QColor(16, 44, 90)},
+        {draw_skull, QColor(40, 26, 30)},       {draw_note, QColor(28, 24, 50)},
+        {draw_arrow, QColor(40, 28, 24)},       {draw_muzzle_flash, QColor(90, 30, 6)},
+        {draw_sword_slash, QColor(16, 36, 80)}, {draw_heart, QColor(80, 10, 30)},
+        {draw_smoke, QColor(40, 40, 48)},       {draw_rainbow_star, QColor(40, 30, 50)},
+        {draw_crack, QColor(80, 50, 10)},       {draw_gold_glint, QColor(80, 48, 8)},
     }};
     return kinds;
 }
 
 // Colours close to the key would look like holes (or pink smears) on some screens.
-QRgb awayFromKey(QRgb c) {
+QRgb away_from_key(QRgb c) {
     const int r = qRed(c);
     const int g = qGreen(c);
     const int b = qBlue(c);
@@ -1371,10 +1371,10 @@ QRgb awayFromKey(QRgb c) {
     return qRgb(std::max(0, r - 80), std::min(255, g + 40), std::max(0, b - 40));
 }
 
-QImage paintFrame(const EffectKind& kind, int frame) {
-    QImage layer = newLayer(kCell, kCell);
+QImage paint_frame(const EffectKind& kind, int frame) {
+    QImage layer = new_layer(kCell, kCell);
     QPainter p;
-    beginPainter(p, layer);
+    begin_painter(p, layer);
     p.translate(kCell / 2.0, kCell / 2.0);
     kind.paint(p, frame);
     p.end();
@@ -1386,7 +1386,7 @@ QImage paintFrame(const EffectKind& kind, int frame) {
     clear.fillRect(QRect(0, 0, 2, kCell), Qt::black);
     clear.fillRect(QRect(kCell - 2, 0, 2, kCell), Qt::black);
     clear.end();
-    QImage cell = keyedSprite(layer, Edge::Shaded, kind.line);
+    QImage cell = keyed_sprite(layer, Edge::Shaded, kind.line);
     for (int y = 0; y < kCell; ++y) {
         auto* row = reinterpret_cast<QRgb*>(cell.scanLine(y));
         for (int x = 0; x < kCell; ++x) {
@@ -1394,7 +1394,7 @@ QImage paintFrame(const EffectKind& kind, int frame) {
             if (border) {
                 row[x] = kKeyColour;
             } else if ((row[x] | 0xFF000000u) != kKeyColour) {
-                row[x] = awayFromKey(row[x]);
+                row[x] = away_from_key(row[x]);
             }
         }
     }
@@ -1403,15 +1403,15 @@ QImage paintFrame(const EffectKind& kind, int frame) {
 
 }  // namespace
 
-QImage drawEffectSheet() {
-    QImage sheet = newOpaque(kColumns * kCell, 12 * kCell, QColor::fromRgb(kKeyColour));
+QImage draw_effect_sheet() {
+    QImage sheet = new_opaque(kColumns * kCell, 12 * kCell, QColor::fromRgb(kKeyColour));
     QPainter p(&sheet);
-    const auto& kinds = effectKinds();
+    const auto& kinds = effect_kinds();
     for (int k = 0; k < kKinds; ++k) {
         for (int f = 0; f < kFrames; ++f) {
             const int x = ((k % 2) * kFrames + f) * kCell;
             const int y = (k / 2) * kCell;
-            p.drawImage(x, y, paintFrame(kinds[static_cast<size_t>(k)], f));
+            p.drawImage(x, y, paint_frame(kinds[static_cast<size_t>(k)], f));
         }
     }
     p.end();

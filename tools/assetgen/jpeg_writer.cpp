@@ -16,7 +16,7 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-void onJpegError(j_common_ptr cinfo) {
+void on_jpeg_error(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, err->message);
     std::longjmp(err->jump, 1);
@@ -24,14 +24,14 @@ void onJpegError(j_common_ptr cinfo) {
 
 }  // namespace
 
-bool writeJpeg(const QImage& image, const QString& path, int quality, QString* error) {
+bool write_jpeg(const QImage& image, const QString& path, int quality, QString* error) {
     if (image.isNull()) {
         if (error) *error = QStringLiteral("empty image for %1").arg(path);
         return false;
     }
     const QImage img = image.convertToFormat(QImage::Format_RGB888);
-    const QByteArray nativePath = path.toLocal8Bit();
-    std::FILE* out = std::fopen(nativePath.constData(), "wb");
+    const QByteArray native_path = path.toLocal8Bit();
+    std::FILE* out = std::fopen(native_path.constData(), "wb");
     if (!out) {
         if (error) *error = QStringLiteral("cannot open %1").arg(path);
         return false;
@@ -40,7 +40,7 @@ bool writeJpeg(const QImage& image, const QString& path, int quality, QString* e
     jpeg_compress_struct cinfo{};
     ErrorManager err{};
     cinfo.err = jpeg_std_error(&err.base);
-    err.base.error_exit = onJpegError;
+    err.base.error_exit = on_jpeg_error;
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&cinfo);
         std::fclose(out);

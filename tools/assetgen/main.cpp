@@ -17,22 +17,22 @@ using namespace quill::assetgen;
 
 namespace {
 
-std::vector<Picture> paintEverything() {
+std::vector<Picture> paint_everything() {
     std::vector<Picture> out;
-    out.push_back({QStringLiteral("title.bmp"), drawTitle(), FileKind::Bmp});
-    out.push_back({QStringLiteral("cr.jpg"), drawCredit(), FileKind::Jpeg});
-    out.push_back({QStringLiteral("map.bmp"), drawIslandMap(false), FileKind::Bmp});
-    out.push_back({QStringLiteral("map2.bmp"), drawIslandMap(true), FileKind::Bmp});
-    for (Picture& mark : drawMapMarks()) out.push_back(std::move(mark));
-    out.push_back({QStringLiteral("star1.bmp"), drawStarStrip(20, 6), FileKind::Bmp});
-    out.push_back({QStringLiteral("star2.bmp"), drawStarStrip(10, 6), FileKind::Bmp});
-    out.push_back({QStringLiteral("00.bmp"), drawEffectSheet(), FileKind::Bmp});
-    for (Picture& adventurer : drawAdventurers()) out.push_back(std::move(adventurer));
-    for (Picture& pet : drawPets()) out.push_back(std::move(pet));
-    out.push_back({QStringLiteral("man0.bmp"), drawWispSpirit(), FileKind::Bmp});
-    out.push_back({QStringLiteral("man1.bmp"), drawFlameSpirit(), FileKind::Bmp});
-    for (Picture& scene : drawBattleScenes()) out.push_back(std::move(scene));
-    out.push_back({QStringLiteral("pet_house.bmp"), drawPetHouse(), FileKind::Bmp});
+    out.push_back({QStringLiteral("title.bmp"), draw_title(), FileKind::Bmp});
+    out.push_back({QStringLiteral("cr.jpg"), draw_credit(), FileKind::Jpeg});
+    out.push_back({QStringLiteral("map.bmp"), draw_island_map(false), FileKind::Bmp});
+    out.push_back({QStringLiteral("map2.bmp"), draw_island_map(true), FileKind::Bmp});
+    for (Picture& mark : draw_map_marks()) out.push_back(std::move(mark));
+    out.push_back({QStringLiteral("star1.bmp"), draw_star_strip(20, 6), FileKind::Bmp});
+    out.push_back({QStringLiteral("star2.bmp"), draw_star_strip(10, 6), FileKind::Bmp});
+    out.push_back({QStringLiteral("00.bmp"), draw_effect_sheet(), FileKind::Bmp});
+    for (Picture& adventurer : draw_adventurers()) out.push_back(std::move(adventurer));
+    for (Picture& pet : draw_pets()) out.push_back(std::move(pet));
+    out.push_back({QStringLiteral("man0.bmp"), draw_wisp_spirit(), FileKind::Bmp});
+    out.push_back({QStringLiteral("man1.bmp"), draw_flame_spirit(), FileKind::Bmp});
+    for (Picture& scene : draw_battle_scenes()) out.push_back(std::move(scene));
+    out.push_back({QStringLiteral("pet_house.bmp"), draw_pet_house(), FileKind::Bmp});
     return out;
 }
 
@@ -54,17 +54,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const QString cgDir = QDir(args.at(1)).filePath(QStringLiteral("cg"));
-    if (!QDir().mkpath(cgDir)) return fail(QStringLiteral("cannot create %1").arg(cgDir));
-    const QString stampPath = QDir(cgDir).filePath(QStringLiteral(".stamp"));
-    if (QFile::exists(stampPath) && !QFile::remove(stampPath))
-        return fail(QStringLiteral("cannot remove old %1").arg(stampPath));
+    const QString cg_dir = QDir(args.at(1)).filePath(QStringLiteral("cg"));
+    if (!QDir().mkpath(cg_dir)) return fail(QStringLiteral("cannot create %1").arg(cg_dir));
+    const QString stamp_path = QDir(cg_dir).filePath(QStringLiteral(".stamp"));
+    if (QFile::exists(stamp_path) && !QFile::remove(stamp_path))
+        return fail(QStringLiteral("cannot remove old %1").arg(stamp_path));
 
-    for (const Picture& pic : paintEverything()) {
-        const QString path = QDir(cgDir).filePath(pic.name);
+    for (const Picture& pic : paint_everything()) {
+        const QString path = QDir(cg_dir).filePath(pic.name);
         QString error;
-        const bool ok = pic.kind == FileKind::Jpeg ? writeJpeg(pic.image, path, 90, &error)
-                                                   : writeBmp24(pic.image, path, &error);
+        const bool ok = pic.kind == FileKind::Jpeg ? write_jpeg(pic.image, path, 90, &error)
+                                                   : write_bmp24(pic.image, path, &error);
         if (!ok) return fail(error);
     }
 
@@ -74,13 +74,13 @@ int main(int argc, char** argv) {
             QDir(args.at(1)).filePath(QStringLiteral("icons/hicolor/%1x%1/apps").arg(size));
         if (!QDir().mkpath(dir)) return fail(QStringLiteral("cannot create %1").arg(dir));
         const QString path = QDir(dir).filePath(QStringLiteral("quillmoor.png"));
-        if (!drawIcon(size).save(path, "PNG"))
+        if (!draw_icon(size).save(path, "PNG"))
             return fail(QStringLiteral("cannot write %1").arg(path));
     }
 
-    QFile stamp(stampPath);
+    QFile stamp(stamp_path);
     if (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(QStringLiteral("cannot write %1: %2").arg(stampPath, stamp.errorString()));
+        return fail(QStringLiteral("cannot write %1: %2").arg(stamp_path, stamp.errorString()));
     stamp.close();
     return 0;
 }

@@ -25,9 +25,9 @@ constexpr int kW = 640;
 constexpr int kH = 480;
 
 struct Palette {
-    QRgb seaShallow, seaMid, seaDeep, seaFar, foam;
-    QRgb sand, grassLight, grassDark, earth, rock, ash;
-    QColor leaf, leafAlt, pine, roof, wall, river, road;
+    QRgb sea_shallow, sea_mid, sea_deep, sea_far, foam;
+    QRgb sand, grass_light, grass_dark, earth, rock, ash;
+    QColor leaf, leaf_alt, pine, roof, wall, river, road;
 };
 
 Palette palette(bool changed) {
@@ -80,15 +80,15 @@ const QPointF kVolcano(446, 94);
 
 struct Terrain {
     std::vector<uint8_t> land;
-    std::vector<float> seaDist;   // distance to the nearest land, 0 on land
-    std::vector<float> landDist;  // distance to the nearest sea, 0 at sea
+    std::vector<float> sea_dist;   // distance to the nearest land, 0 on land
+    std::vector<float> land_dist;  // distance to the nearest sea, 0 at sea
     std::vector<float> height;
     std::vector<float> mountain;  // 0..1, how much of the western range this is
     size_t at(int x, int y) const { return static_cast<size_t>(y) * kW + x; }
 };
 
 // Two-pass chamfer distance to the nearest pixel where `target` is set.
-std::vector<float> distanceTo(const std::vector<uint8_t>& target, uint8_t value) {
+std::vector<float> distance_to(const std::vector<uint8_t>& target, uint8_t value) {
     constexpr float kInf = 1e9f;
     constexpr float kDiag = 1.41421f;
     std::vector<float> d(target.size());
@@ -121,29 +121,29 @@ std::vector<float> distanceTo(const std::vector<uint8_t>& target, uint8_t value)
     return d;
 }
 
-double mountainWeight(double x, double y) {
+double mountain_weight(double x, double y) {
     const double e = std::hypot((x - 128) / 84.0, (y - 214) / 72.0);
     return smoothstep(1.0, 0.5, e);
 }
 
-Terrain buildTerrain() {
+Terrain build_terrain() {
     Terrain t;
     const size_t n = static_cast<size_t>(kW) * kH;
     t.land.assign(n, 0);
     const ValueNoise warp(1201);
     const ValueNoise edge(1202);
-    const CoarseField warpX(kW, kH, 4, [&](double x, double y) {
+    const CoarseField warp_x(kW, kH, 4, [&](double x, double y) {
         return 22 * (warp.fbm(x / 90.0, y / 90.0, 3) - 0.5);
     });
-    const CoarseField warpY(kW, kH, 4, [&](double x, double y) {
+    const CoarseField warp_y(kW, kH, 4, [&](double x, double y) {
         return 22 * (warp.fbm(x / 90.0 + 40, y / 90.0 + 40, 3) - 0.5);
     });
     const CoarseField ragged(kW, kH, 2,
                              [&](double x, double y) { return edge.fbm(x / 22.0, y / 22.0, 3); });
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
-            const double wx = x + warpX.at(x, y);
-            const double wy = y + warpY.at(x, y);
+            const double wx = x + warp_x.at(x, y);
+            const double wy = y + warp_y.at(x, y);
             double f = 0;
             for (const Blob& b : kIslandBlobs) {
                 const double dx = wx - b.x;
@@ -155,8 +155,8 @@ Terrain buildTerrain() {
             t.land[t.at(x, y)] = f > 0.5 ? 1 : 0;
         }
     }
-    t.seaDist = distanceTo(t.land, 1);
-    t.landDist = distanceTo(t.land, 0);
+    t.sea_dist = distance_to(t.land, 1);
+    t.land_dist = distance_to(t.land, 0);
 
     const ValueNoise hills(1203);
     const CoarseField rolling(kW, kH, 2,
@@ -167,8 +167,8 @@ Terrain buildTerrain() {
         for (int x = 0; x < kW; ++x) {
             const size_t i = t.at(x, y);
             if (!t.land[i]) continue;
-            const double coast = smoothstep(0, 40, t.landDist[i]);
-            const double m = mountainWeight(x, y) * smoothstep(3, 16, t.landDist[i]);
+            const double coast = smoothstep(0, 40, t.land_dist[i]);
+            const double m = mountain_weight(x, y) * smoothstep(3, 16, t.land_dist[i]);
             const double vd = std::hypot(x - kVolcano.x(), (y - kVolcano.y()) * 1.2);
             const double cone = 0.5 * smoothstep(58, 22, vd);
             const double crags = m > 0 ? hills.fbm(x / 14.0, y / 14.0, 3) : 0.0;
@@ -183,42 +183,42 @@ Terrain buildTerrain() {
 
 // -------------------------------------------------------------------------- ground
 
-void paintGround(QImage& img, const Terrain& t, const Palette& pal, bool changed) {
-    const ValueNoise grassN(1301);
-    const ValueNoise seaN(1302);
-    const ValueNoise foamN(1303);
-    const CoarseField grassField(
-        kW, kH, 2, [&](double x, double y) { return grassN.fbm(x / 34.0, y / 34.0, 4); });
-    const CoarseField seaField(kW, kH, 2,
-                               [&](double x, double y) { return seaN.fbm(x / 30.0, y / 12.0, 3); });
+void paint_ground(QImage& img, const Terrain& t, const Palette& pal, bool changed) {
+    const ValueNoise grass_n(1301);
+    const ValueNoise sea_n(1302);
+    const ValueNoise foam_n(1303);
+    const CoarseField grass_field(
+        kW, kH, 2, [&](double x, double y) { return grass_n.fbm(x / 34.0, y / 34.0, 4); });
+    const CoarseField sea_field(
+        kW, kH, 2, [&](double x, double y) { return sea_n.fbm(x / 30.0, y / 12.0, 3); });
     for (int y = 0; y < kH; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kW; ++x) {
             const size_t i = t.at(x, y);
             QRgb c;
             if (!t.land[i]) {
-                const double d = t.seaDist[i];
-                c = mixRgb(pal.seaShallow, pal.seaMid, smoothstep(0, 12, d));
-                c = mixRgb(c, pal.seaDeep, smoothstep(8, 46, d));
+                const double d = t.sea_dist[i];
+                c = mix_rgb(pal.sea_shallow, pal.sea_mid, smoothstep(0, 12, d));
+                c = mix_rgb(c, pal.sea_deep, smoothstep(8, 46, d));
                 const double border = std::min({x, y, kW - 1 - x, kH - 1 - y}) / 60.0;
-                c = mixRgb(c, pal.seaFar,
-                           smoothstep(40, 90, d) * 0.6 + (1 - clamp01(border)) * 0.3);
-                c = scaleRgb(c, 0.96 + 0.08 * seaField.at(x, y));
-                if (d < 2.2) c = mixRgb(c, pal.foam, 0.75 * smoothstep(2.2, 0.6, d));
+                c = mix_rgb(c, pal.sea_far,
+                            smoothstep(40, 90, d) * 0.6 + (1 - clamp01(border)) * 0.3);
+                c = scale_rgb(c, 0.96 + 0.08 * sea_field.at(x, y));
+                if (d < 2.2) c = mix_rgb(c, pal.foam, 0.75 * smoothstep(2.2, 0.6, d));
                 const double ring = std::abs(d - 6.5);
-                if (ring < 1.0 && foamN.at(x / 9.0, y / 9.0) > 0.42)
-                    c = mixRgb(c, pal.foam, 0.22 * (1 - ring));
+                if (ring < 1.0 && foam_n.at(x / 9.0, y / 9.0) > 0.42)
+                    c = mix_rgb(c, pal.foam, 0.22 * (1 - ring));
             } else {
-                const double ld = t.landDist[i];
-                const double g = grassField.at(x, y);
-                c = mixRgb(pal.grassLight, pal.grassDark, smoothstep(0.3, 0.7, g));
+                const double ld = t.land_dist[i];
+                const double g = grass_field.at(x, y);
+                c = mix_rgb(pal.grass_light, pal.grass_dark, smoothstep(0.3, 0.7, g));
                 const double m = t.mountain[i];
-                c = mixRgb(c, pal.earth, smoothstep(0.15, 0.6, m));
-                c = mixRgb(c, pal.rock, smoothstep(0.6, 0.95, m));
+                c = mix_rgb(c, pal.earth, smoothstep(0.15, 0.6, m));
+                c = mix_rgb(c, pal.rock, smoothstep(0.6, 0.95, m));
                 const double vd = std::hypot(x - kVolcano.x(), (y - kVolcano.y()) * 1.2);
-                c = mixRgb(c, pal.ash, 0.55 * smoothstep(54, 34, vd));
-                if (ld < 3.2 + 2.0 * grassN.at(x / 6.0, y / 6.0))
-                    c = mixRgb(pal.sand, c, smoothstep(2.0, 4.5, ld) * 0.8);
+                c = mix_rgb(c, pal.ash, 0.55 * smoothstep(54, 34, vd));
+                if (ld < 3.2 + 2.0 * grass_n.at(x / 6.0, y / 6.0))
+                    c = mix_rgb(pal.sand, c, smoothstep(2.0, 4.5, ld) * 0.8);
 
                 // hill shading, lit from the upper left
                 auto h = [&](int px, int py) {
@@ -228,12 +228,12 @@ void paintGround(QImage& img, const Terrain& t, const Palette& pal, bool changed
                 };
                 const double gx = h(x + 1, y) - h(x - 1, y);
                 const double gy = h(x, y + 1) - h(x, y - 1);
-                const double lightF = std::clamp(1.0 + 9.0 * (gx + gy), 0.62, 1.3);
-                c = scaleRgb(c, lightF);
+                const double light_f = std::clamp(1.0 + 9.0 * (gx + gy), 0.62, 1.3);
+                c = scale_rgb(c, light_f);
             }
             if (changed) {
                 // a dim violet cast over everything after the change
-                c = mixRgb(c, qRgb(40, 20, 60), 0.18);
+                c = mix_rgb(c, qRgb(40, 20, 60), 0.18);
             }
             row[x] = c;
         }
@@ -242,13 +242,13 @@ void paintGround(QImage& img, const Terrain& t, const Palette& pal, bool changed
 
 // Composites `layer` onto `img` only over land (and the foam line) so rivers and roads
 // end cleanly at the coast.
-void blendOnLand(QImage& img, const QImage& layer, const Terrain& t, float reach) {
+void blend_on_land(QImage& img, const QImage& layer, const Terrain& t, float reach) {
     for (int y = 0; y < kH; ++y) {
         auto* d = reinterpret_cast<QRgb*>(img.scanLine(y));
         const auto* s = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         for (int x = 0; x < kW; ++x) {
             const int a = qAlpha(s[x]);
-            if (a == 0 || t.seaDist[t.at(x, y)] > reach) continue;
+            if (a == 0 || t.sea_dist[t.at(x, y)] > reach) continue;
             // premultiplied source over opaque destination
             const int ia = 255 - a;
             d[x] = qRgb(qRed(s[x]) + qRed(d[x]) * ia / 255, qGreen(s[x]) + qGreen(d[x]) * ia / 255,
@@ -295,7 +295,7 @@ class Keepout {
 
 // -------------------------------------------------------------------------- paths
 
-QPainterPath riverWest() {
+QPainterPath river_west() {
     QPainterPath r(QPointF(176, 206));
     r.cubicTo(192, 226, 214, 238, 212, 264);
     r.cubicTo(210, 290, 226, 304, 222, 334);
@@ -303,7 +303,7 @@ QPainterPath riverWest() {
     return r;
 }
 
-QPainterPath riverEast() {
+QPainterPath river_east() {
     QPainterPath r(QPointF(478, 128));
     r.cubicTo(494, 150, 520, 150, 534, 170);
     r.cubicTo(548, 190, 572, 186, 600, 196);
@@ -349,9 +349,9 @@ QPainterPath trail() {
 
 // -------------------------------------------------------------------------- scenery
 
-void paintSeaMarks(QImage& img, const Terrain& t, const Palette& pal) {
+void paint_sea_marks(QImage& img, const Terrain& t, const Palette& pal) {
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     Rng rng(1401);
     QColor wave = QColor::fromRgb(pal.foam);
     wave.setAlpha(70);
@@ -362,7 +362,7 @@ void paintSeaMarks(QImage& img, const Terrain& t, const Palette& pal) {
         const double y = rng.range(4, kH - 6);
         const int ix = static_cast<int>(x);
         const int iy = static_cast<int>(y);
-        if (t.seaDist[t.at(ix, iy)] < 14) continue;
+        if (t.sea_dist[t.at(ix, iy)] < 14) continue;
         const bool calm = (x < 300 && y > 340) || (x < 210 && y < 44) || (x > 530 && y > 350);
         if (calm && !rng.chance(0.25)) continue;
         QPainterPath w(QPointF(x, y));
@@ -372,11 +372,11 @@ void paintSeaMarks(QImage& img, const Terrain& t, const Palette& pal) {
     }
 }
 
-void paintRiversAndRoads(QImage& img, const Terrain& t, const Palette& pal, Keepout& keep) {
-    QImage layer = newLayer(kW, kH);
+void paint_rivers_and_roads(QImage& img, const Terrain& t, const Palette& pal, Keepout& keep) {
+    QImage layer = new_layer(kW, kH);
     QPainter p;
-    beginPainter(p, layer);
-    for (const QPainterPath& river : {riverWest(), riverEast()}) {
+    begin_painter(p, layer);
+    for (const QPainterPath& river : {river_west(), river_east()}) {
         p.setPen(QPen(shade(pal.river, 0.6), 6.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(river);
         p.setPen(QPen(pal.river, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -403,9 +403,9 @@ void paintRiversAndRoads(QImage& img, const Terrain& t, const Palette& pal, Keep
     p.drawPath(trail());
     keep.stroke(trail(), 10);
     p.end();
-    blendOnLand(img, layer, t, 1.5f);
+    blend_on_land(img, layer, t, 1.5f);
     // bridges where the roads cross the rivers
-    beginPainter(p, img);
+    begin_painter(p, img);
     auto bridge = [&](QPointF c, double angle) {
         p.save();
         p.translate(c);
@@ -419,7 +419,7 @@ void paintRiversAndRoads(QImage& img, const Terrain& t, const Palette& pal, Keep
     p.end();
 }
 
-void paintMountains(QImage& img, const Terrain& t, const Palette& pal, Keepout& keep) {
+void paint_mountains(QImage& img, const Terrain& t, const Palette& pal, Keepout& keep) {
     struct Peak {
         QPointF base;
         double w, h;
@@ -445,14 +445,14 @@ void paintMountains(QImage& img, const Terrain& t, const Palette& pal, Keepout& 
     std::stable_sort(peaks.begin(), peaks.end(),
                      [](const Peak& a, const Peak& b) { return a.base.y() < b.base.y(); });
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     const QColor rock = QColor::fromRgb(pal.rock);
     for (const Peak& pk : peaks) {
-        drawPeak(p, pk.base, pk.w, pk.h, shade(rock, pk.tone), pk.snow);
+        draw_peak(p, pk.base, pk.w, pk.h, shade(rock, pk.tone), pk.snow);
     }
 }
 
-void paintForests(QImage& img, const Terrain& t, const Palette& pal, Keepout& keep) {
+void paint_forests(QImage& img, const Terrain& t, const Palette& pal, Keepout& keep) {
     struct Tree {
         QPointF base;
         double size;
@@ -460,7 +460,7 @@ void paintForests(QImage& img, const Terrain& t, const Palette& pal, Keepout& ke
         QColor colour;
     };
     std::vector<Tree> trees;
-    const ValueNoise forestN(1601);
+    const ValueNoise forest_n(1601);
     Rng rng(1602);
     for (double gy = 4; gy < kH; gy += 6) {
         for (double gx = 4; gx < kW; gx += 7) {
@@ -469,8 +469,8 @@ void paintForests(QImage& img, const Terrain& t, const Palette& pal, Keepout& ke
             const int ix = std::clamp(static_cast<int>(x), 0, kW - 1);
             const int iy = std::clamp(static_cast<int>(y), 0, kH - 1);
             const size_t i = t.at(ix, iy);
-            if (!t.land[i] || t.landDist[i] < 5) continue;
-            const double f = forestN.fbm(x / 52.0, y / 52.0, 3);
+            if (!t.land[i] || t.land_dist[i] < 5) continue;
+            const double f = forest_n.fbm(x / 52.0, y / 52.0, 3);
             const double m = t.mountain[i];
             const double vd = std::hypot(x - kVolcano.x(), (y - kVolcano.y()) * 1.2);
             const bool dense = f > 0.55 && m < 0.4 && vd > 62;
@@ -478,7 +478,7 @@ void paintForests(QImage& img, const Terrain& t, const Palette& pal, Keepout& ke
             if (!dense && !lone) continue;
             if (keep.blocked(x, y) || keep.blocked(x, y - 7)) continue;
             const bool pine = m > 0.12 || f > 0.7;
-            const QColor col = rng.chance(0.3) ? pal.leafAlt : pal.leaf;
+            const QColor col = rng.chance(0.3) ? pal.leaf_alt : pal.leaf;
             trees.push_back({QPointF(x, y), pine ? rng.range(9, 12) : rng.range(3.0, 4.2), pine,
                              pine ? pal.pine : col});
         }
@@ -486,19 +486,19 @@ void paintForests(QImage& img, const Terrain& t, const Palette& pal, Keepout& ke
     std::stable_sort(trees.begin(), trees.end(),
                      [](const Tree& a, const Tree& b) { return a.base.y() < b.base.y(); });
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     for (const Tree& tr : trees) {
         if (tr.pine)
-            drawPineTree(p, tr.base, tr.size, tr.colour);
+            draw_pine_tree(p, tr.base, tr.size, tr.colour);
         else
-            drawRoundTree(p, tr.base, tr.size, tr.colour);
+            draw_round_tree(p, tr.base, tr.size, tr.colour);
     }
 }
 
-void paintVolcano(QImage& img, bool changed) {
+void paint_volcano(QImage& img, bool changed) {
     const QPointF top(kVolcano.x(), kVolcano.y() - 30);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     QPainterPath cone;
     cone.moveTo(kVolcano.x() - 46, kVolcano.y() + 22);
     cone.cubicTo(kVolcano.x() - 26, kVolcano.y() + 8, top.x() - 16, top.y() + 10, top.x() - 11,
@@ -549,24 +549,24 @@ void paintVolcano(QImage& img, bool changed) {
         smoke.addEllipse(top + QPointF(4 + 34 * k + rng.range(-3, 3), -8 - 22 * k), 5 + 7 * k,
                          4 + 5 * k);
     }
-    const QColor smokeCol = changed ? QColor(60, 40, 50, 230) : QColor(236, 236, 240, 225);
-    paintGlow(img, smoke, changed ? QColor(255, 80, 40, 120) : QColor(255, 255, 255, 90), 4);
-    beginPainter(p, img);
-    p.setPen(QPen(shade(smokeCol, 0.7), 1.0));
-    p.setBrush(smokeCol);
+    const QColor smoke_col = changed ? QColor(60, 40, 50, 230) : QColor(236, 236, 240, 225);
+    paint_glow(img, smoke, changed ? QColor(255, 80, 40, 120) : QColor(255, 255, 255, 90), 4);
+    begin_painter(p, img);
+    p.setPen(QPen(shade(smoke_col, 0.7), 1.0));
+    p.setBrush(smoke_col);
     p.drawPath(smoke.simplified());
 }
 
-void paintHarbour(QImage& img, const Palette& pal) {
+void paint_harbour(QImage& img, const Palette& pal) {
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     // pier and boats
     p.setPen(QPen(QColor(74, 50, 32), 1.0));
     p.setBrush(QColor(168, 120, 74));
     p.drawRect(QRectF(442, 340, 5, 24));
     p.drawRect(QRectF(436, 360, 17, 5));
     auto boat = [&](QPointF c, const QColor& hull) {
-        QPainterPath b = polygonPath(
+        QPainterPath b = polygon_path(
             {{c + QPointF(-6, 0)}, {c + QPointF(6, 0)}, {c + QPointF(4, 3)}, {c + QPointF(-4, 3)}});
         p.setPen(QPen(QColor(40, 26, 20), 1.0));
         p.setBrush(hull);
@@ -586,35 +586,35 @@ void paintHarbour(QImage& img, const Palette& pal) {
     const QPointF spots[] = {QPointF(410, 312), QPointF(452, 316), QPointF(424, 328),
                              QPointF(466, 332), QPointF(398, 330)};
     int k = 0;
-    for (const QPointF& s : spots) drawHouse(p, s, 13, 13, pal.wall, roofs[k++ % 4]);
+    for (const QPointF& s : spots) draw_house(p, s, 13, 13, pal.wall, roofs[k++ % 4]);
 }
 
 // -------------------------------------------------------------------------- places
 
-void paintInn(QPainter& p, const Palette& pal) {
+void paint_inn(QPainter& p, const Palette& pal) {
     // (240,116) 29 x 29
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 176, 120, 160));
     p.drawEllipse(QRectF(238, 136, 33, 9));
-    drawHouse(p, QPointF(254.5, 142), 24, 25, pal.wall, pal.roof);
+    draw_house(p, QPointF(254.5, 142), 24, 25, pal.wall, pal.roof);
     // chimney
     p.setPen(QPen(QColor(60, 40, 40), 1.0));
     p.setBrush(QColor(150, 100, 80));
     p.drawRect(QRectF(260, 120, 4, 6));
     // sign board with the word INN
-    drawPanel(p, QRectF(242.5, 131, 17, 9), QColor(120, 76, 40), QColor(90, 52, 26),
-              QColor(40, 24, 14), 2);
+    draw_panel(p, QRectF(242.5, 131, 17, 9), QColor(120, 76, 40), QColor(90, 52, 26),
+               QColor(40, 24, 14), 2);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 244, 200));
-    p.drawPath(centredText(QStringLiteral("INN"), sansFont(7, true), QPointF(251, 135.5)));
+    p.drawPath(centred_text(QStringLiteral("INN"), sans_font(7, true), QPointF(251, 135.5)));
 }
 
-void paintItemShop(QPainter& p, const Palette& pal) {
+void paint_item_shop(QPainter& p, const Palette& pal) {
     // (32,72) 25 x 21
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 176, 120, 160));
     p.drawEllipse(QRectF(30, 87, 29, 8));
-    drawHouse(p, QPointF(44.5, 91), 21, 20, pal.wall, QColor(60, 130, 90));
+    draw_house(p, QPointF(44.5, 91), 21, 20, pal.wall, QColor(60, 130, 90));
     // striped awning over the counter
     const QRectF aw(35, 81, 19, 4);
     for (int i = 0; i < 5; ++i) {
@@ -632,7 +632,7 @@ void paintItemShop(QPainter& p, const Palette& pal) {
     p.drawLine(QPointF(53, 74.4), QPointF(53, 77.6));
 }
 
-void paintWalkStart(QPainter& p) {
+void paint_walk_start(QPainter& p) {
     // (292,148) 77 x 29: a signpost where the free walk begins
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(220, 200, 140, 170));
@@ -641,7 +641,7 @@ void paintWalkStart(QPainter& p) {
     p.setBrush(QColor(134, 90, 52));
     p.drawRect(QRectF(302, 156, 4, 20));
     QPainterPath arrow =
-        polygonPath({{297, 150}, {356, 150}, {366, 158.5}, {356, 167}, {297, 167}});
+        polygon_path({{297, 150}, {356, 150}, {366, 158.5}, {356, 167}, {297, 167}});
     QLinearGradient g(0, 150, 0, 167);
     g.setColorAt(0, QColor(214, 164, 100));
     g.setColorAt(1, QColor(160, 108, 60));
@@ -650,26 +650,26 @@ void paintWalkStart(QPainter& p) {
     p.drawPath(arrow);
     p.setPen(QPen(QColor(120, 80, 44, 160), 0.8));
     p.drawLine(QPointF(299, 158.5), QPointF(354, 158.5));
-    drawOutlinedText(p, QStringLiteral("冒険へ"), jpFont(13, true), QPointF(327, 158.5),
-                     QColor(255, 250, 236), QColor(70, 36, 16), 1.6);
+    draw_outlined_text(p, QStringLiteral("冒険へ"), jp_font(13, true), QPointF(327, 158.5),
+                       QColor(255, 250, 236), QColor(70, 36, 16), 1.6);
 }
 
-void paintWorldBoard(QPainter& p, bool changed) {
+void paint_world_board(QPainter& p, bool changed) {
     // (568,8) 64 x 61: the notice board standing on a rock in the north-east sea
     p.setPen(QPen(QColor(52, 34, 20), 1.0));
     p.setBrush(QColor(120, 80, 46));
     p.drawRect(QRectF(578, 40, 4, 26));
     p.drawRect(QRectF(618, 40, 4, 26));
     // roof
-    QPainterPath roof = polygonPath({{568, 16}, {600, 8}, {632, 16}, {632, 19}, {568, 19}});
+    QPainterPath roof = polygon_path({{568, 16}, {600, 8}, {632, 16}, {632, 19}, {568, 19}});
     QLinearGradient rg(0, 8, 0, 19);
     rg.setColorAt(0, changed ? QColor(150, 70, 90) : QColor(226, 84, 64));
     rg.setColorAt(1, changed ? QColor(96, 40, 60) : QColor(160, 48, 40));
     p.setPen(QPen(QColor(60, 24, 20), 1.0));
     p.setBrush(rg);
     p.drawPath(roof);
-    drawPanel(p, QRectF(572, 19, 56, 32), QColor(246, 230, 190), QColor(214, 186, 130),
-              QColor(80, 52, 28), 3);
+    draw_panel(p, QRectF(572, 19, 56, 32), QColor(246, 230, 190), QColor(214, 186, 130),
+               QColor(80, 52, 28), 3);
     // a small globe and the label
     p.setPen(QPen(QColor(30, 60, 110), 0.9));
     p.setBrush(QColor(90, 170, 230));
@@ -683,22 +683,22 @@ void paintWorldBoard(QPainter& p, bool changed) {
     p.drawEllipse(QPointF(600, 29), 2.8, 6);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 34, 14));
-    p.drawPath(centredText(QStringLiteral("ワールド"), jpFont(12, true), QPointF(600, 43.5)));
+    p.drawPath(centred_text(QStringLiteral("ワールド"), jp_font(12, true), QPointF(600, 43.5)));
     // pins at the corners of the board
     p.setBrush(QColor(220, 60, 60));
     p.drawEllipse(QPointF(576, 23), 1.4, 1.4);
     p.drawEllipse(QPointF(624, 23), 1.4, 1.4);
 }
 
-void paintButton(QPainter& p, const QRectF& area, const QString& label, const QColor& top,
-                 const QColor& bottom, bool sword) {
+void paint_button(QPainter& p, const QRectF& area, const QString& label, const QColor& top,
+                  const QColor& bottom, bool sword) {
     // The button runs off the right edge of the screen like a tab.
     const QRectF r(area.left() + 3, area.top() + 2, area.width() + 20, area.height() - 4);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawRoundedRect(r.translated(2, 3), 9, 9);
-    drawPanel(p, r, top, bottom, QColor(20, 16, 30), 9);
+    draw_panel(p, r, top, bottom, QColor(20, 16, 30), 9);
     // icon
     const QPointF ic(r.left() + 17, r.center().y());
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -726,26 +726,26 @@ void paintButton(QPainter& p, const QRectF& area, const QString& label, const QC
     } else {
         p.setPen(QPen(QColor(80, 40, 10), 1.0));
         p.setBrush(QColor(255, 226, 110));
-        p.drawPath(starPath(ic + QPointF(0, 3), 8.5, 3.6, 4, 0));
-        QPainterPath up = polygonPath({{ic + QPointF(-6, -3)},
-                                       {ic + QPointF(0, -11)},
-                                       {ic + QPointF(6, -3)},
-                                       {ic + QPointF(2.5, -3)},
-                                       {ic + QPointF(2.5, 2)},
-                                       {ic + QPointF(-2.5, 2)},
-                                       {ic + QPointF(-2.5, -3)}});
+        p.drawPath(star_path(ic + QPointF(0, 3), 8.5, 3.6, 4, 0));
+        QPainterPath up = polygon_path({{ic + QPointF(-6, -3)},
+                                        {ic + QPointF(0, -11)},
+                                        {ic + QPointF(6, -3)},
+                                        {ic + QPointF(2.5, -3)},
+                                        {ic + QPointF(2.5, 2)},
+                                        {ic + QPointF(-2.5, 2)},
+                                        {ic + QPointF(-2.5, -3)}});
         p.setBrush(QColor(255, 120, 70));
         p.drawPath(up);
     }
-    drawOutlinedText(p, label, jpFont(19, true), QPointF(r.left() + 58, r.center().y()),
-                     QColor(255, 252, 240), QColor(24, 16, 30), 2.2, QPointF(1, 2),
-                     QColor(0, 0, 0, 100));
+    draw_outlined_text(p, label, jp_font(19, true), QPointF(r.left() + 58, r.center().y()),
+                       QColor(255, 252, 240), QColor(24, 16, 30), 2.2, QPointF(1, 2),
+                       QColor(0, 0, 0, 100));
     p.restore();
 }
 
 // -------------------------------------------------------------------------- the change
 
-void paintRift(QImage& img) {
+void paint_rift(QImage& img) {
     // The rift splits the east of the island from the coast inland, with smaller cracks
     // branching off it.
     Rng rng(1801);
@@ -767,9 +767,9 @@ void paintRift(QImage& img) {
     QPainterPathStroker wide;
     wide.setWidth(9);
     wide.setCapStyle(Qt::RoundCap);
-    paintGlow(img, wide.createStroke(main), QColor(255, 70, 40, 240), 10, true);
+    paint_glow(img, wide.createStroke(main), QColor(255, 70, 40, 240), 10, true);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     for (const QPainterPath& b : branches) {
         p.setPen(QPen(QColor(50, 10, 20), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
         p.drawPath(b);
@@ -784,23 +784,23 @@ void paintRift(QImage& img) {
     p.drawPath(main);
 }
 
-void paintBlackTower(QImage& img) {
+void paint_black_tower(QImage& img) {
     const QPointF base(500, 196);
     QPainterPath aura;
     aura.addEllipse(base + QPointF(0, -26), 16, 30);
-    paintGlow(img, aura, QColor(170, 60, 220, 150), 10, true);
+    paint_glow(img, aura, QColor(170, 60, 220, 150), 10, true);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawEllipse(QRectF(base.x() - 12, base.y() - 3, 26, 7));
-    QPainterPath t = polygonPath({{base + QPointF(-9, 0)},
-                                  {base + QPointF(-6, -44)},
-                                  {base + QPointF(-9, -48)},
-                                  {base + QPointF(0, -62)},
-                                  {base + QPointF(9, -48)},
-                                  {base + QPointF(6, -44)},
-                                  {base + QPointF(9, 0)}});
+    QPainterPath t = polygon_path({{base + QPointF(-9, 0)},
+                                   {base + QPointF(-6, -44)},
+                                   {base + QPointF(-9, -48)},
+                                   {base + QPointF(0, -62)},
+                                   {base + QPointF(9, -48)},
+                                   {base + QPointF(6, -44)},
+                                   {base + QPointF(9, 0)}});
     QLinearGradient g(base + QPointF(-9, 0), base + QPointF(9, 0));
     g.setColorAt(0, QColor(80, 60, 100));
     g.setColorAt(0.5, QColor(44, 30, 60));
@@ -818,13 +818,13 @@ void paintBlackTower(QImage& img) {
 
 }  // namespace
 
-QImage drawIslandMap(bool changed) {
+QImage draw_island_map(bool changed) {
     const Palette pal = palette(changed);
     // Both maps share one island; shape it once.
-    static const Terrain terrain = buildTerrain();
-    QImage img = newOpaque(kW, kH, Qt::black);
-    paintGround(img, terrain, pal, changed);
-    paintSeaMarks(img, terrain, pal);
+    static const Terrain terrain = build_terrain();
+    QImage img = new_opaque(kW, kH, Qt::black);
+    paint_ground(img, terrain, pal, changed);
+    paint_sea_marks(img, terrain, pal);
 
     // Keep scenery off the places the game marks or lets the player click.
     Keepout keep;
@@ -847,26 +847,26 @@ QImage drawIslandMap(bool changed) {
         keep.rect(s.x(), s.y(), 20, 20);
     }
 
-    paintRiversAndRoads(img, terrain, pal, keep);
-    paintMountains(img, terrain, pal, keep);
-    paintForests(img, terrain, pal, keep);
-    paintVolcano(img, changed);
-    paintHarbour(img, pal);
+    paint_rivers_and_roads(img, terrain, pal, keep);
+    paint_mountains(img, terrain, pal, keep);
+    paint_forests(img, terrain, pal, keep);
+    paint_volcano(img, changed);
+    paint_harbour(img, pal);
     if (changed) {
-        paintRift(img);
-        paintBlackTower(img);
+        paint_rift(img);
+        paint_black_tower(img);
     }
 
     QPainter p;
-    beginPainter(p, img);
-    paintInn(p, pal);
-    paintItemShop(p, pal);
-    paintWalkStart(p);
-    paintWorldBoard(p, changed);
-    paintButton(p, QRectF(539, 364, 101, 41), QStringLiteral("強化"), QColor(244, 150, 70),
-                QColor(176, 60, 40), false);
-    paintButton(p, QRectF(540, 412, 100, 41), QStringLiteral("装備"), QColor(96, 150, 230),
-                QColor(40, 70, 150), true);
+    begin_painter(p, img);
+    paint_inn(p, pal);
+    paint_item_shop(p, pal);
+    paint_walk_start(p);
+    paint_world_board(p, changed);
+    paint_button(p, QRectF(539, 364, 101, 41), QStringLiteral("強化"), QColor(244, 150, 70),
+                 QColor(176, 60, 40), false);
+    paint_button(p, QRectF(540, 412, 100, 41), QStringLiteral("装備"), QColor(96, 150, 230),
+                 QColor(40, 70, 150), true);
     return img;
 }
 

@@ -18,15 +18,15 @@ const QColor kInk(40, 28, 36);
 
 Picture mark(const QString& name, int w, int h, const std::function<void(QPainter&)>& draw,
              Edge edge = Edge::Shaded) {
-    QImage layer = newLayer(w, h);
+    QImage layer = new_layer(w, h);
     QPainter p;
-    beginPainter(p, layer);
+    begin_painter(p, layer);
     draw(p);
     p.end();
-    return {name, keyedSprite(layer, edge), FileKind::Bmp};
+    return {name, keyed_sprite(layer, edge), FileKind::Bmp};
 }
 
-QLinearGradient sideLit(double left, double right, const QColor& c) {
+QLinearGradient side_lit(double left, double right, const QColor& c) {
     QLinearGradient g(QPointF(left, 0), QPointF(right, 0));
     g.setColorAt(0.0, shade(c, 1.25));
     g.setColorAt(0.45, c);
@@ -34,7 +34,7 @@ QLinearGradient sideLit(double left, double right, const QColor& c) {
     return g;
 }
 
-void mountainHut(QPainter& p) {
+void mountain_hut(QPainter& p) {
     // rocky mound with a timbered cave mouth and a lantern
     QPainterPath rock;
     rock.moveTo(1, 27);
@@ -42,7 +42,7 @@ void mountainHut(QPainter& p) {
     rock.cubicTo(24, 3, 30, 12, 31, 27);
     rock.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(sideLit(2, 30, QColor(150, 136, 124)));
+    p.setBrush(side_lit(2, 30, QColor(150, 136, 124)));
     p.drawPath(rock);
     p.setBrush(QColor(250, 252, 255));
     QPainterPath snow;
@@ -71,17 +71,17 @@ void mountainHut(QPainter& p) {
     p.drawLine(QPointF(4, 23), QPointF(6, 21));
 }
 
-void brightShrine(QPainter& p) {
+void bright_shrine(QPainter& p) {
     // stone steps, a white shrine with a golden roof and a shining crystal
     const QPointF c(14, 10);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 246, 170));
-    p.drawPath(starPath(c, 9, 3.5, 8, 0));
+    p.drawPath(star_path(c, 9, 3.5, 8, 0));
     p.setBrush(QColor(190, 186, 196));
     p.drawRect(QRectF(3, 23, 22, 4));
     p.setBrush(QColor(220, 216, 226));
     p.drawRect(QRectF(6, 20, 16, 3.5));
-    p.setBrush(sideLit(7, 21, QColor(250, 246, 236)));
+    p.setBrush(side_lit(7, 21, QColor(250, 246, 236)));
     p.drawRect(QRectF(8, 13, 12, 7.5));
     p.setBrush(QColor(200, 60, 60));
     p.drawRect(QRectF(12, 15, 4, 5.5));
@@ -91,20 +91,20 @@ void brightShrine(QPainter& p) {
     roof.lineTo(20, 12);
     roof.lineTo(8, 12);
     roof.closeSubpath();
-    p.setBrush(sideLit(4, 24, QColor(240, 190, 60)));
+    p.setBrush(side_lit(4, 24, QColor(240, 190, 60)));
     p.drawPath(roof);
-    QPainterPath gem = polygonPath({{14, 3}, {17, 7}, {14, 11}, {11, 7}});
+    QPainterPath gem = polygon_path({{14, 3}, {17, 7}, {14, 11}, {11, 7}});
     p.setBrush(QColor(140, 240, 255));
     p.drawPath(gem);
     p.setBrush(QColor(255, 255, 255));
     p.drawRect(QRectF(12.5, 5.5, 1.5, 2));
 }
 
-void stoneTower(QPainter& p) {
+void stone_tower(QPainter& p) {
     p.setPen(Qt::NoPen);
-    p.setBrush(sideLit(4, 20, QColor(168, 162, 150)));
+    p.setBrush(side_lit(4, 20, QColor(168, 162, 150)));
     p.drawRect(QRectF(5, 10, 14, 28));
-    p.setBrush(sideLit(3, 21, QColor(180, 174, 162)));
+    p.setBrush(side_lit(3, 21, QColor(180, 174, 162)));
     p.drawRect(QRectF(3, 5, 18, 6));
     for (int i = 0; i < 4; ++i) p.drawRect(QRectF(3 + i * 5, 2, 3, 4));
     p.setPen(QPen(QColor(110, 104, 96), 1.0));
@@ -128,12 +128,12 @@ void lighthouse(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 110, 104));
     p.drawRect(QRectF(2, 34, 16, 5));
-    QPainterPath body = polygonPath({{5, 35}, {7, 13}, {13, 13}, {15, 35}});
-    p.setBrush(sideLit(5, 15, QColor(246, 244, 240)));
+    QPainterPath body = polygon_path({{5, 35}, {7, 13}, {13, 13}, {15, 35}});
+    p.setBrush(side_lit(5, 15, QColor(246, 244, 240)));
     p.drawPath(body);
     p.save();
     p.setClipPath(body);
-    p.setBrush(sideLit(5, 15, QColor(214, 56, 52)));
+    p.setBrush(side_lit(5, 15, QColor(214, 56, 52)));
     p.drawRect(QRectF(0, 18, 20, 5));
     p.drawRect(QRectF(0, 28, 20, 5));
     p.restore();
@@ -142,7 +142,7 @@ void lighthouse(QPainter& p) {
     p.setBrush(QColor(255, 240, 130));
     p.drawRect(QRectF(7, 6, 6, 5));
     p.setBrush(QColor(214, 56, 52));
-    QPainterPath cap = polygonPath({{5.5, 6.5}, {10, 1.5}, {14.5, 6.5}});
+    QPainterPath cap = polygon_path({{5.5, 6.5}, {10, 1.5}, {14.5, 6.5}});
     p.drawPath(cap);
     p.setBrush(QColor(255, 255, 220));
     p.drawRect(QRectF(1.5, 7.5, 4, 1.6));
@@ -151,14 +151,14 @@ void lighthouse(QPainter& p) {
 
 void camp(QPainter& p) {
     // tent and campfire
-    QPainterPath tent = polygonPath({{2, 21}, {12, 4}, {22, 21}});
+    QPainterPath tent = polygon_path({{2, 21}, {12, 4}, {22, 21}});
     p.setPen(Qt::NoPen);
-    p.setBrush(sideLit(2, 22, QColor(236, 170, 70)));
+    p.setBrush(side_lit(2, 22, QColor(236, 170, 70)));
     p.drawPath(tent);
     p.setBrush(QColor(200, 90, 50));
-    QPainterPath stripe = polygonPath({{12, 4}, {14, 21}, {10, 21}});
+    QPainterPath stripe = polygon_path({{12, 4}, {14, 21}, {10, 21}});
     p.drawPath(stripe);
-    QPainterPath flap = polygonPath({{12, 11}, {16, 21}, {8, 21}});
+    QPainterPath flap = polygon_path({{12, 11}, {16, 21}, {8, 21}});
     p.setBrush(QColor(60, 36, 30));
     p.drawPath(flap);
     p.setPen(QPen(QColor(110, 70, 40), 1.4));
@@ -186,10 +186,10 @@ void laboratory(QPainter& p, bool ruined) {
     block.addRect(QRectF(3, 13, 22, 15));
     if (ruined) {
         QPainterPath bite =
-            polygonPath({{16, 12}, {26, 12}, {26, 22}, {22, 18}, {20, 20}, {18, 15}});
+            polygon_path({{16, 12}, {26, 12}, {26, 22}, {22, 18}, {20, 20}, {18, 15}});
         block = block.subtracted(bite);
     }
-    p.setBrush(sideLit(3, 25, wall));
+    p.setBrush(side_lit(3, 25, wall));
     p.drawPath(block);
     // observatory dome
     QPainterPath d;
@@ -197,10 +197,10 @@ void laboratory(QPainter& p, bool ruined) {
     d.cubicTo(4, 3, 17, 3, 17, 13);
     d.closeSubpath();
     if (ruined) {
-        QPainterPath crack = polygonPath({{9, 2}, {13, 8}, {11, 10}, {16, 14}, {18, 2}});
+        QPainterPath crack = polygon_path({{9, 2}, {13, 8}, {11, 10}, {16, 14}, {18, 2}});
         d = d.subtracted(crack);
     }
-    p.setBrush(sideLit(4, 17, dome));
+    p.setBrush(side_lit(4, 17, dome));
     p.drawPath(d);
     if (!ruined) {
         p.setBrush(QColor(40, 60, 90));
@@ -210,7 +210,7 @@ void laboratory(QPainter& p, bool ruined) {
         p.setPen(Qt::NoPen);
     }
     // annex with chimney
-    p.setBrush(sideLit(24, 34, shade(wall, 0.9)));
+    p.setBrush(side_lit(24, 34, shade(wall, 0.9)));
     p.drawRect(QRectF(24, 17, 10, 11));
     p.setBrush(QColor(120, 110, 110));
     p.drawRect(QRectF(28, 10, 3.5, 7));
@@ -229,7 +229,7 @@ void laboratory(QPainter& p, bool ruined) {
     // flask sign
     if (!ruined) {
         QPainterPath flask =
-            polygonPath({{20.5, 22}, {20.5, 24}, {18.5, 27}, {24.5, 27}, {22.5, 24}, {22.5, 22}});
+            polygon_path({{20.5, 22}, {20.5, 24}, {18.5, 27}, {24.5, 27}, {22.5, 24}, {22.5, 22}});
         p.setBrush(QColor(80, 220, 120));
         p.drawPath(flask);
     } else {
@@ -244,7 +244,7 @@ void laboratory(QPainter& p, bool ruined) {
     }
 }
 
-void darkGate(QPainter& p) {
+void dark_gate(QPainter& p) {
     const QColor stone(74, 62, 88);
     p.setPen(Qt::NoPen);
     // glow in the archway
@@ -252,12 +252,12 @@ void darkGate(QPainter& p) {
     glow.setColorAt(0, QColor(230, 120, 255));
     glow.setColorAt(1, QColor(90, 30, 140));
     for (double x : {2.0, 28.0}) {
-        p.setBrush(sideLit(x, x + 10, stone));
+        p.setBrush(side_lit(x, x + 10, stone));
         p.drawRect(QRectF(x, 8, 10, 27));
         for (int i = 0; i < 3; ++i) p.drawRect(QRectF(x + i * 3.8, 4, 2.6, 5));
         p.setBrush(QColor(255, 80, 100));
         p.drawRect(QRectF(x + 4, 14, 2.2, 4));
-        p.setBrush(sideLit(x, x + 10, stone));
+        p.setBrush(side_lit(x, x + 10, stone));
     }
     QPainterPath wall;
     wall.addRect(QRectF(11, 12, 18, 23));
@@ -267,7 +267,7 @@ void darkGate(QPainter& p) {
     arch.cubicTo(14, 16, 26, 16, 26, 23);
     arch.lineTo(26, 35);
     arch.closeSubpath();
-    p.setBrush(sideLit(11, 29, shade(stone, 0.85)));
+    p.setBrush(side_lit(11, 29, shade(stone, 0.85)));
     p.drawPath(wall.subtracted(arch));
     p.setBrush(glow);
     p.drawPath(arch);
@@ -279,10 +279,10 @@ void darkGate(QPainter& p) {
     // horned crest
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 40, 60));
-    p.drawPath(starPath(QPointF(20, 8), 4.5, 2, 4, 45));
+    p.drawPath(star_path(QPointF(20, 8), 4.5, 2, 4, 45));
 }
 
-void skyIsland(QPainter& p) {
+void sky_island(QPainter& p) {
     // clouds under the island
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 244, 255));
@@ -296,7 +296,7 @@ void skyIsland(QPainter& p) {
     rock.cubicTo(44, 24, 36, 28, 30, 34);
     rock.cubicTo(24, 28, 14, 24, 8, 17);
     rock.closeSubpath();
-    p.setBrush(sideLit(8, 48, QColor(150, 120, 100)));
+    p.setBrush(side_lit(8, 48, QColor(150, 120, 100)));
     p.drawPath(rock);
     p.setBrush(QColor(120, 200, 100));
     p.drawRoundedRect(QRectF(7, 14, 42, 5), 2.5, 2.5);
@@ -311,27 +311,27 @@ void skyIsland(QPainter& p) {
     p.setBrush(QColor(255, 255, 255));
     p.drawRect(QRectF(25.5, 8, 2, 4));
     // tree and hanging roots
-    drawRoundTree(p, QPointF(13, 15.5), 3.4, QColor(70, 160, 70));
+    draw_round_tree(p, QPointF(13, 15.5), 3.4, QColor(70, 160, 70));
     p.setPen(QPen(QColor(110, 80, 60), 1.2));
     p.drawLine(QPointF(30, 34), QPointF(30, 35.5));
     p.drawLine(QPointF(22, 27), QPointF(21, 31));
     p.drawLine(QPointF(38, 27), QPointF(39, 30));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 250, 210));
-    p.drawPath(starPath(QPointF(45, 7), 4, 1.2, 4, 0));
+    p.drawPath(star_path(QPointF(45, 7), 4, 1.2, 4, 0));
 }
 
-void freeSpot(QPainter& p, const QColor& cloth) {
+void free_spot(QPainter& p, const QColor& cloth) {
     // stone cairn with a pennant
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 144, 136));
     p.drawEllipse(QPointF(8, 15), 6, 2.5);
     p.setBrush(QColor(176, 170, 160));
     p.drawEllipse(QPointF(8, 12.5), 4, 2.2);
-    drawFlag(p, QPointF(8, 12), 10.5, cloth);
+    draw_flag(p, QPointF(8, 12), 10.5, cloth);
 }
 
-void smokeSignal(QPainter& p) {
+void smoke_signal(QPainter& p) {
     p.setPen(Qt::NoPen);
     const double puffs[][3] = {
         {10, 21, 4.2}, {9, 16, 4.6}, {11, 11, 4.2}, {9.5, 6.5, 3.8}, {11.5, 3, 2.6}};
@@ -349,7 +349,7 @@ void smokeSignal(QPainter& p) {
     p.drawEllipse(QPointF(10, 25.4), 1.7, 1.3);
 }
 
-void doneMark(QPainter& p) {
+void done_mark(QPainter& p) {
     p.setPen(QPen(QColor(200, 24, 36), 4.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4, 4), QPointF(16, 16));
     p.drawLine(QPointF(16, 4), QPointF(4, 16));
@@ -366,7 +366,7 @@ void merchant(QPainter& p) {
     bag.cubicTo(19, 18, 19, 9, 14, 6);
     bag.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(sideLit(2, 18, QColor(190, 140, 80)));
+    p.setBrush(side_lit(2, 18, QColor(190, 140, 80)));
     p.drawPath(bag);
     p.setBrush(QColor(140, 90, 50));
     p.drawRect(QRectF(6, 4.5, 8, 2.5));
@@ -379,9 +379,9 @@ void merchant(QPainter& p) {
 }
 
 void ship(QPainter& p) {
-    QPainterPath hull = polygonPath({{1.5, 13}, {19.5, 13}, {16, 18}, {4.5, 18}});
+    QPainterPath hull = polygon_path({{1.5, 13}, {19.5, 13}, {16, 18}, {4.5, 18}});
     p.setPen(Qt::NoPen);
-    p.setBrush(sideLit(2, 19, QColor(160, 96, 50)));
+    p.setBrush(side_lit(2, 19, QColor(160, 96, 50)));
     p.drawPath(hull);
     p.setBrush(QColor(220, 60, 50));
     p.drawRect(QRectF(3, 13, 15.5, 1.6));
@@ -394,14 +394,14 @@ void ship(QPainter& p) {
     sail.closeSubpath();
     p.setBrush(QColor(252, 250, 240));
     p.drawPath(sail);
-    QPainterPath jib = polygonPath({{9, 4}, {9, 11.5}, {3.5, 11.5}});
+    QPainterPath jib = polygon_path({{9, 4}, {9, 11.5}, {3.5, 11.5}});
     p.setBrush(QColor(230, 228, 216));
     p.drawPath(jib);
     p.setBrush(QColor(80, 140, 230));
     p.drawRect(QRectF(11.2, 1, 4, 2));
 }
 
-void petNest(QPainter& p) {
+void pet_nest(QPainter& p) {
     // woven basket with a soft cushion and a paw-print badge on the front
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 130, 150));
@@ -414,7 +414,7 @@ void petNest(QPainter& p) {
     basket.cubicTo(27, 21, 23, 27, 15, 27);
     basket.cubicTo(7, 27, 3, 21, 2, 12);
     basket.closeSubpath();
-    p.setBrush(sideLit(2, 28, QColor(214, 160, 90)));
+    p.setBrush(side_lit(2, 28, QColor(214, 160, 90)));
     p.drawPath(basket);
     p.setPen(QPen(QColor(150, 100, 50), 1.2));
     for (double y : {16.0, 20.0, 24.0}) {
@@ -444,9 +444,9 @@ void pin(QPainter& p, double w, double h, const QColor& badge,
     const QPointF c(w / 2, r + 1.0);
     QPainterPath body;
     body.addEllipse(c, r, r);
-    QPainterPath tip = polygonPath({{c.x() - r * 0.62, c.y() + r * 0.6},
-                                    {c.x() + r * 0.62, c.y() + r * 0.6},
-                                    {c.x(), h - 1.0}});
+    QPainterPath tip = polygon_path({{c.x() - r * 0.62, c.y() + r * 0.6},
+                                     {c.x() + r * 0.62, c.y() + r * 0.6},
+                                     {c.x(), h - 1.0}});
     body = body.united(tip);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 170, 60));
@@ -461,7 +461,7 @@ void pin(QPainter& p, double w, double h, const QColor& badge,
     emblem(p, c, r * 0.78);
 }
 
-void seaEmblem(QPainter& p, QPointF c, double r) {
+void sea_emblem(QPainter& p, QPointF c, double r) {
     // a trident rising from a wave
     p.setPen(QPen(QColor(250, 252, 255), std::max(1.4, r * 0.14), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(c.x(), c.y() + r * 0.45), QPointF(c.x(), c.y() - r * 0.65));
@@ -481,7 +481,7 @@ void seaEmblem(QPainter& p, QPointF c, double r) {
     p.drawPath(wave);
 }
 
-void skyEmblem(QPainter& p, QPointF c, double r) {
+void sky_emblem(QPainter& p, QPointF c, double r) {
     // a thundercloud and its bolt
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(244, 246, 252));
@@ -490,34 +490,34 @@ void skyEmblem(QPainter& p, QPointF c, double r) {
     p.drawEllipse(QPointF(c.x() + r * 0.4, c.y() - r * 0.02), r * 0.34, r * 0.3);
     p.drawRect(QRectF(c.x() - r * 0.35, c.y() - r * 0.1, r * 0.75, r * 0.34));
     p.setBrush(QColor(255, 220, 60));
-    p.drawPath(polygonPath({{c.x() + r * 0.02, c.y() + r * 0.18},
-                            {c.x() - r * 0.22, c.y() + r * 0.55},
-                            {c.x() - r * 0.02, c.y() + r * 0.52},
-                            {c.x() - r * 0.14, c.y() + r * 0.85},
-                            {c.x() + r * 0.26, c.y() + r * 0.4},
-                            {c.x() + r * 0.06, c.y() + r * 0.42},
-                            {c.x() + r * 0.2, c.y() + r * 0.18}}));
+    p.drawPath(polygon_path({{c.x() + r * 0.02, c.y() + r * 0.18},
+                             {c.x() - r * 0.22, c.y() + r * 0.55},
+                             {c.x() - r * 0.02, c.y() + r * 0.52},
+                             {c.x() - r * 0.14, c.y() + r * 0.85},
+                             {c.x() + r * 0.26, c.y() + r * 0.4},
+                             {c.x() + r * 0.06, c.y() + r * 0.42},
+                             {c.x() + r * 0.2, c.y() + r * 0.18}}));
 }
 
-void earthEmblem(QPainter& p, QPointF c, double r) {
+void earth_emblem(QPainter& p, QPointF c, double r) {
     // a crystal standing out of the ground
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 78, 40));
     p.drawRect(QRectF(c.x() - r * 0.75, c.y() + r * 0.35, r * 1.5, r * 0.3));
     p.setBrush(QColor(255, 236, 180));
-    p.drawPath(polygonPath({{c.x(), c.y() - r * 0.8},
-                            {c.x() + r * 0.38, c.y() - r * 0.25},
-                            {c.x() + r * 0.22, c.y() + r * 0.45},
-                            {c.x() - r * 0.22, c.y() + r * 0.45},
-                            {c.x() - r * 0.38, c.y() - r * 0.25}}));
+    p.drawPath(polygon_path({{c.x(), c.y() - r * 0.8},
+                             {c.x() + r * 0.38, c.y() - r * 0.25},
+                             {c.x() + r * 0.22, c.y() + r * 0.45},
+                             {c.x() - r * 0.22, c.y() + r * 0.45},
+                             {c.x() - r * 0.38, c.y() - r * 0.25}}));
     p.setBrush(QColor(255, 190, 90));
-    p.drawPath(polygonPath({{c.x(), c.y() - r * 0.8},
-                            {c.x() + r * 0.38, c.y() - r * 0.25},
-                            {c.x() + r * 0.22, c.y() + r * 0.45},
-                            {c.x(), c.y() + r * 0.45}}));
+    p.drawPath(polygon_path({{c.x(), c.y() - r * 0.8},
+                             {c.x() + r * 0.38, c.y() - r * 0.25},
+                             {c.x() + r * 0.22, c.y() + r * 0.45},
+                             {c.x(), c.y() + r * 0.45}}));
 }
 
-void greenEmblem(QPainter& p, QPointF c, double r) {
+void green_emblem(QPainter& p, QPointF c, double r) {
     // a wing in flight
     QPainterPath wing;
     wing.moveTo(c.x() - r * 0.7, c.y() + r * 0.35);
@@ -532,60 +532,60 @@ void greenEmblem(QPainter& p, QPointF c, double r) {
     p.drawPath(wing);
 }
 
-void mountainEmblem(QPainter& p, QPointF c, double r) {
+void mountain_emblem(QPainter& p, QPointF c, double r) {
     // a towering peak with a red pennant
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 246, 238));
-    p.drawPath(polygonPath({{c.x() - r * 0.8, c.y() + r * 0.55},
-                            {c.x() - r * 0.05, c.y() - r * 0.6},
-                            {c.x() + r * 0.8, c.y() + r * 0.55}}));
+    p.drawPath(polygon_path({{c.x() - r * 0.8, c.y() + r * 0.55},
+                             {c.x() - r * 0.05, c.y() - r * 0.6},
+                             {c.x() + r * 0.8, c.y() + r * 0.55}}));
     p.setBrush(QColor(120, 92, 80));
-    p.drawPath(polygonPath({{c.x() - r * 0.5, c.y() + r * 0.55},
-                            {c.x() - r * 0.05, c.y() - r * 0.1},
-                            {c.x() + r * 0.45, c.y() + r * 0.55}}));
+    p.drawPath(polygon_path({{c.x() - r * 0.5, c.y() + r * 0.55},
+                             {c.x() - r * 0.05, c.y() - r * 0.1},
+                             {c.x() + r * 0.45, c.y() + r * 0.55}}));
     p.setBrush(QColor(230, 40, 40));
-    p.drawPath(polygonPath({{c.x() - r * 0.05, c.y() - r * 0.95},
-                            {c.x() + r * 0.45, c.y() - r * 0.8},
-                            {c.x() - r * 0.05, c.y() - r * 0.62}}));
+    p.drawPath(polygon_path({{c.x() - r * 0.05, c.y() - r * 0.95},
+                             {c.x() + r * 0.45, c.y() - r * 0.8},
+                             {c.x() - r * 0.05, c.y() - r * 0.62}}));
 }
 
-void lightEmblem(QPainter& p, QPointF c, double r) {
+void light_emblem(QPainter& p, QPointF c, double r) {
     // a shining star
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255));
-    p.drawPath(starPath(c, r * 0.85, r * 0.3, 8, 0));
+    p.drawPath(star_path(c, r * 0.85, r * 0.3, 8, 0));
     p.setBrush(QColor(255, 240, 150));
     p.drawEllipse(c, r * 0.22, r * 0.22);
 }
 
 }  // namespace
 
-std::vector<Picture> drawMapMarks() {
+std::vector<Picture> draw_map_marks() {
     std::vector<Picture> out;
-    out.push_back(mark(QStringLiteral("map4.bmp"), 32, 28, mountainHut));
-    out.push_back(mark(QStringLiteral("map5.bmp"), 28, 28, brightShrine));
-    out.push_back(mark(QStringLiteral("map6.bmp"), 24, 40, stoneTower));
+    out.push_back(mark(QStringLiteral("map4.bmp"), 32, 28, mountain_hut));
+    out.push_back(mark(QStringLiteral("map5.bmp"), 28, 28, bright_shrine));
+    out.push_back(mark(QStringLiteral("map6.bmp"), 24, 40, stone_tower));
     out.push_back(mark(QStringLiteral("map7.bmp"), 20, 40, lighthouse));
     out.push_back(mark(QStringLiteral("map8.bmp"), 28, 24, camp));
     out.push_back(
         mark(QStringLiteral("map9.bmp"), 36, 30, [](QPainter& p) { laboratory(p, false); }));
     out.push_back(
         mark(QStringLiteral("map10.bmp"), 36, 30, [](QPainter& p) { laboratory(p, true); }));
-    out.push_back(mark(QStringLiteral("map11.bmp"), 40, 36, darkGate));
-    out.push_back(mark(QStringLiteral("map13.bmp"), 56, 36, skyIsland));
+    out.push_back(mark(QStringLiteral("map11.bmp"), 40, 36, dark_gate));
+    out.push_back(mark(QStringLiteral("map13.bmp"), 56, 36, sky_island));
     // the free spots climb north towards the cape; the pennants warm as the trail rises
     const QColor pennants[] = {QColor(70, 190, 90), QColor(240, 210, 60), QColor(250, 150, 50),
                                QColor(230, 60, 60)};
     for (int i = 0; i < 4; ++i) {
         const QColor cloth = pennants[i];
         out.push_back(mark(QStringLiteral("map_free%1.bmp").arg(i + 2), 18, 18,
-                           [cloth](QPainter& p) { freeSpot(p, cloth); }));
+                           [cloth](QPainter& p) { free_spot(p, cloth); }));
     }
-    out.push_back(mark(QStringLiteral("norosi.bmp"), 20, 30, smokeSignal));
-    out.push_back(mark(QStringLiteral("blood.bmp"), 20, 20, doneMark));
+    out.push_back(mark(QStringLiteral("norosi.bmp"), 20, 30, smoke_signal));
+    out.push_back(mark(QStringLiteral("blood.bmp"), 20, 20, done_mark));
     out.push_back(mark(QStringLiteral("map_h.bmp"), 20, 20, merchant));
     out.push_back(mark(QStringLiteral("ship.bmp"), 21, 21, ship));
-    out.push_back(mark(QStringLiteral("pet.bmp"), 30, 30, petNest));
+    out.push_back(mark(QStringLiteral("pet.bmp"), 30, 30, pet_nest));
     // the six places the ending opens, each sized to its click region
     struct Pin {
         const char* file;
@@ -593,12 +593,12 @@ std::vector<Picture> drawMapMarks() {
         QColor badge;
         void (*emblem)(QPainter&, QPointF, double);
     };
-    const Pin pins[] = {{"pin_sea.bmp", 30, 40, QColor(30, 90, 190), seaEmblem},
-                        {"pin_sky.bmp", 30, 40, QColor(90, 150, 230), skyEmblem},
-                        {"pin_earth.bmp", 26, 32, QColor(150, 96, 50), earthEmblem},
-                        {"pin_green.bmp", 24, 34, QColor(40, 150, 70), greenEmblem},
-                        {"pin_mountain.bmp", 26, 32, QColor(200, 110, 50), mountainEmblem},
-                        {"pin_light.bmp", 24, 32, QColor(230, 180, 40), lightEmblem}};
+    const Pin pins[] = {{"pin_sea.bmp", 30, 40, QColor(30, 90, 190), sea_emblem},
+                        {"pin_sky.bmp", 30, 40, QColor(90, 150, 230), sky_emblem},
+                        {"pin_earth.bmp", 26, 32, QColor(150, 96, 50), earth_emblem},
+                        {"pin_green.bmp", 24, 34, QColor(40, 150, 70), green_emblem},
+                        {"pin_mountain.bmp", 26, 32, QColor(200, 110, 50), mountain_emblem},
+                        {"pin_light.bmp", 24, 32, QColor(230, 180, 40), light_emblem}};
     for (const Pin& pn : pins) {
         out.push_back(mark(QString::fromLatin1(pn.file), pn.w, pn.h,
                            [pn](QPainter& p) { pin(p, pn.w, pn.h, pn.badge, pn.emblem); }));

@@ -19,7 +19,7 @@ double smoothstep(double e0, double e1, double x) {
     return t * t * (3.0 - 2.0 * t);
 }
 
-QColor mixColour(const QColor& a, const QColor& b, double t) {
+QColor mix_colour(const QColor& a, const QColor& b, double t) {
     t = clamp01(t);
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -27,54 +27,54 @@ QColor mixColour(const QColor& a, const QColor& b, double t) {
                             static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-QRgb mixRgb(QRgb a, QRgb b, double t) {
+QRgb mix_rgb(QRgb a, QRgb b, double t) {
     t = clamp01(t);
     auto ch = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
     return qRgb(ch(qRed(a), qRed(b)), ch(qGreen(a), qGreen(b)), ch(qBlue(a), qBlue(b)));
 }
 
-QRgb scaleRgb(QRgb c, double f) {
+QRgb scale_rgb(QRgb c, double f) {
     auto ch = [f](int x) { return std::clamp(static_cast<int>(std::lround(x * f)), 0, 255); };
     return qRgb(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)));
 }
 
 QColor shade(const QColor& c, double f) {
     if (f <= 1.0) {
-        QColor s = QColor::fromRgb(scaleRgb(c.rgb(), f));
+        QColor s = QColor::fromRgb(scale_rgb(c.rgb(), f));
         s.setAlpha(c.alpha());
         return s;
     }
-    QColor s = mixColour(c, QColor(255, 255, 255, c.alpha()), f - 1.0);
+    QColor s = mix_colour(c, QColor(255, 255, 255, c.alpha()), f - 1.0);
     s.setAlpha(c.alpha());
     return s;
 }
 
-QImage newOpaque(int w, int h, const QColor& fill) {
+QImage new_opaque(int w, int h, const QColor& fill) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(fill.rgb());
     return img;
 }
 
-QImage newLayer(int w, int h) {
+QImage new_layer(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
-void beginPainter(QPainter& p, QImage& img, bool antialias) {
+void begin_painter(QPainter& p, QImage& img, bool antialias) {
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing, antialias);
     p.setRenderHint(QPainter::TextAntialiasing, antialias);
     p.setRenderHint(QPainter::SmoothPixmapTransform, antialias);
 }
 
-QImage keyedSprite(const QImage& layer, Edge edge, const QColor& dark) {
+QImage keyed_sprite(const QImage& layer, Edge edge, const QColor& dark) {
     const QImage src = layer.convertToFormat(QImage::Format_ARGB32);
     const int w = src.width();
     const int h = src.height();
     QImage out(w, h, QImage::Format_RGB32);
     std::vector<uint8_t> solid(static_cast<size_t>(w) * h, 0);
-    const QRgb nearKey = qRgb(0xf0, 0x10, 0xf0);
+    const QRgb near_key = qRgb(0xf0, 0x10, 0xf0);
 
     for (int y = 0; y < h; ++y) {
         const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
@@ -82,7 +82,7 @@ QImage keyedSprite(const QImage& layer, Edge edge, const QColor& dark) {
         for (int x = 0; x < w; ++x) {
             if (qAlpha(s[x]) >= 128) {
                 QRgb c = qRgb(qRed(s[x]), qGreen(s[x]), qBlue(s[x]));
-                if (c == kKeyColour) c = nearKey;
+                if (c == kKeyColour) c = near_key;
                 d[x] = c;
                 solid[static_cast<size_t>(y) * w + x] = 1;
             } else {
@@ -92,10 +92,10 @@ QImage keyedSprite(const QImage& layer, Edge edge, const QColor& dark) {
     }
 
     if (edge != Edge::None) {
-        QRgb darkRgb = dark.rgb();
-        if (darkRgb == kKeyColour) darkRgb = nearKey;
+        QRgb dark_rgb = dark.rgb();
+        if (dark_rgb == kKeyColour) dark_rgb = near_key;
         const QImage figure = out.copy();
-        auto isSolid = [&](int x, int y) {
+        auto is_solid = [&](int x, int y) {
             return x >= 0 && y >= 0 && x < w && y < h && solid[static_cast<size_t>(y) * w + x];
         };
         for (int y = 0; y < h; ++y) {
@@ -109,7 +109,7 @@ QImage keyedSprite(const QImage& layer, Edge edge, const QColor& dark) {
                 for (int k = 0; k < 4; ++k) {
                     const int nx = x + kDx[k];
                     const int ny = y + kDy[k];
-                    if (!isSolid(nx, ny)) continue;
+                    if (!is_solid(nx, ny)) continue;
                     const QRgb c = figure.pixel(nx, ny);
                     r += qRed(c);
                     g += qGreen(c);
@@ -118,11 +118,11 @@ QImage keyedSprite(const QImage& layer, Edge edge, const QColor& dark) {
                 }
                 if (n == 0) continue;
                 if (edge == Edge::Dark) {
-                    d[x] = darkRgb;
+                    d[x] = dark_rgb;
                 } else {
                     const QRgb avg = qRgb(r / n, g / n, b / n);
-                    QRgb c = mixRgb(scaleRgb(avg, 0.28), darkRgb, 0.45);
-                    if (c == kKeyColour) c = nearKey;
+                    QRgb c = mix_rgb(scale_rgb(avg, 0.28), dark_rgb, 0.45);
+                    if (c == kKeyColour) c = near_key;
                     d[x] = c;
                 }
             }
@@ -133,7 +133,7 @@ QImage keyedSprite(const QImage& layer, Edge edge, const QColor& dark) {
     return out;
 }
 
-void blurLayer(QImage& layer, int radius, int passes) {
+void blur_layer(QImage& layer, int radius, int passes) {
     if (radius <= 0) return;
     if (layer.format() != QImage::Format_ARGB32_Premultiplied)
         layer = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -155,7 +155,7 @@ void blurLayer(QImage& layer, int radius, int passes) {
         }
     }
     std::vector<int> line(static_cast<size_t>(std::max(w, h)) + 2 * radius + 1);
-    auto boxLine = [&](int* data, int count, int stride) {
+    auto box_line = [&](int* data, int count, int stride) {
         // clamp-to-edge padding
         for (int i = -radius; i < count + radius + 1; ++i) {
             const int src = std::clamp(i, 0, count - 1);
@@ -170,8 +170,8 @@ void blurLayer(QImage& layer, int radius, int passes) {
     };
     for (int pass = 0; pass < passes; ++pass) {
         for (auto& pl : plane) {
-            for (int y = 0; y < h; ++y) boxLine(pl.data() + static_cast<size_t>(y) * w, w, 1);
-            for (int x = 0; x < w; ++x) boxLine(pl.data() + x, h, w);
+            for (int y = 0; y < h; ++y) box_line(pl.data() + static_cast<size_t>(y) * w, w, 1);
+            for (int x = 0; x < w; ++x) box_line(pl.data() + x, h, w);
         }
     }
     for (int y = 0; y < h; ++y) {
@@ -185,60 +185,60 @@ void blurLayer(QImage& layer, int radius, int passes) {
     }
 }
 
-void paintGlow(QImage& target, const QPainterPath& path, const QColor& colour, int radius,
-               bool additive) {
+void paint_glow(QImage& target, const QPainterPath& path, const QColor& colour, int radius,
+                bool additive) {
     const QRect area = path.boundingRect().toAlignedRect().adjusted(-3 * radius, -3 * radius,
                                                                     3 * radius, 3 * radius) &
                        target.rect();
     if (area.isEmpty()) return;
     // A glow is soft anyway, so it is blurred at half size and scaled back up.
     const int down = radius >= 6 ? 2 : 1;
-    QImage layer = newLayer((area.width() + down - 1) / down, (area.height() + down - 1) / down);
+    QImage layer = new_layer((area.width() + down - 1) / down, (area.height() + down - 1) / down);
     {
         QPainter p;
-        beginPainter(p, layer);
+        begin_painter(p, layer);
         p.scale(1.0 / down, 1.0 / down);
         p.translate(-area.topLeft());
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         p.drawPath(path);
     }
-    blurLayer(layer, std::max(1, radius / down), 3);
+    blur_layer(layer, std::max(1, radius / down), 3);
     QPainter p(&target);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (additive) p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.drawImage(QRectF(area.topLeft(), QSizeF(layer.width() * down, layer.height() * down)), layer);
 }
 
-QFont jpFont(int pixelSize, bool bold) {
+QFont jp_font(int pixel_size, bool bold) {
     QFont f(QStringLiteral("IPAPGothic"));
-    f.setPixelSize(pixelSize);
+    f.setPixelSize(pixel_size);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 
-QFont serifFont(int pixelSize, bool bold) {
+QFont serif_font(int pixel_size, bool bold) {
     QFont f(QStringLiteral("DejaVu Serif"));
-    f.setPixelSize(pixelSize);
+    f.setPixelSize(pixel_size);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
-QFont sansFont(int pixelSize, bool bold) {
+QFont sans_font(int pixel_size, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
+    f.setPixelSize(pixel_size);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
-QPainterPath centredText(const QString& text, const QFont& font, QPointF centre,
-                         double letterSpacing) {
+QPainterPath centred_text(const QString& text, const QFont& font, QPointF centre,
+                          double letter_spacing) {
     QFont f = font;
-    if (letterSpacing != 0.0) f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    if (letter_spacing != 0.0) f.setLetterSpacing(QFont::AbsoluteSpacing, letter_spacing);
     QPainterPath path;
     path.addText(0, 0, f, text);
     const QRectF b = path.boundingRect();
@@ -246,18 +246,18 @@ QPainterPath centredText(const QString& text, const QFont& font, QPointF centre,
     return path;
 }
 
-void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, QPointF centre,
-                      const QBrush& fill, const QColor& outline, double outlineWidth,
-                      QPointF shadowOffset, const QColor& shadow) {
-    const QPainterPath path = centredText(text, font, centre);
+void draw_outlined_text(QPainter& p, const QString& text, const QFont& font, QPointF centre,
+                        const QBrush& fill, const QColor& outline, double outline_width,
+                        QPointF shadow_offset, const QColor& shadow) {
+    const QPainterPath path = centred_text(text, font, centre);
     p.save();
     if (shadow.alpha() > 0) {
-        p.setPen(QPen(shadow, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(shadow, outline_width * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(shadow);
-        p.drawPath(path.translated(shadowOffset));
+        p.drawPath(path.translated(shadow_offset));
     }
-    if (outlineWidth > 0) {
-        p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (outline_width > 0) {
+        p.setPen(QPen(outline, outline_width * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
@@ -267,8 +267,8 @@ void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, QPoin
     p.restore();
 }
 
-void drawPanel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom,
-               const QColor& border, double radius) {
+void draw_panel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom,
+                const QColor& border, double radius) {
     p.save();
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, top);
@@ -284,9 +284,9 @@ void drawPanel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bo
     p.restore();
 }
 
-QPainterPath starPath(QPointF c, double outer, double inner, int points, double rotationDeg) {
+QPainterPath star_path(QPointF c, double outer, double inner, int points, double rotation_deg) {
     QPainterPath path;
-    const double rot = rotationDeg * M_PI / 180.0;
+    const double rot = rotation_deg * M_PI / 180.0;
     for (int i = 0; i < points * 2; ++i) {
         const double r = (i % 2 == 0) ? outer : inner;
         const double a = rot - M_PI / 2 + i * M_PI / points;
@@ -300,7 +300,7 @@ QPainterPath starPath(QPointF c, double outer, double inner, int points, double 
     return path;
 }
 
-QPainterPath polygonPath(std::initializer_list<QPointF> points) {
+QPainterPath polygon_path(std::initializer_list<QPointF> points) {
     QPainterPath path;
     bool first = true;
     for (const QPointF& p : points) {

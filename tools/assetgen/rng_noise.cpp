@@ -33,7 +33,7 @@ int Rng::below(int n) {
 
 namespace {
 
-uint32_t hashLattice(int x, int y, uint32_t seed) {
+uint32_t hash_lattice(int x, int y, uint32_t seed) {
     uint32_t h = seed ^ (static_cast<uint32_t>(x) * 0x27d4eb2dU);
     h ^= static_cast<uint32_t>(y) * 0x165667b1U;
     h ^= h >> 15;
@@ -45,7 +45,7 @@ uint32_t hashLattice(int x, int y, uint32_t seed) {
 }
 
 double lattice(int x, int y, uint32_t seed) {
-    return hashLattice(x, y, seed) * (1.0 / 4294967295.0);
+    return hash_lattice(x, y, seed) * (1.0 / 4294967295.0);
 }
 
 }  // namespace

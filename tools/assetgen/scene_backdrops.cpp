@@ -14,7 +14,7 @@ QPointF lerp(QPointF a, QPointF b, double t) {
     return a + (b - a) * t;
 }
 
-std::vector<Picture> paintAll(const std::vector<std::function<Picture()>>& painters) {
+std::vector<Picture> paint_all(const std::vector<std::function<Picture()>>& painters) {
     std::vector<Picture> out(painters.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
@@ -36,19 +36,19 @@ QPainterPath solid(QPainterPath path) {
 
 namespace {
 
-QRgb skyColour(const Outdoor& o, double y) {
+QRgb sky_colour(const Outdoor& o, double y) {
     const double t = std::max(0.0, y / o.horizon);
-    if (t < 0.55) return mixRgb(o.skyTop, o.skyMid, t / 0.55);
-    return mixRgb(o.skyMid, o.skyLow, (t - 0.55) / 0.45);
+    if (t < 0.55) return mix_rgb(o.sky_top, o.sky_mid, t / 0.55);
+    return mix_rgb(o.sky_mid, o.sky_low, (t - 0.55) / 0.45);
 }
 
-void paintSky(QImage& img, const Outdoor& o) {
-    const ValueNoise cloudNoise(o.seed * 7 + 1);
+void paint_sky(QImage& img, const Outdoor& o) {
+    const ValueNoise cloud_noise(o.seed * 7 + 1);
     const int h = static_cast<int>(std::ceil(o.horizon)) + 1;
     // Clouds flatten towards the horizon: the noise is stretched more the lower it is.
     const CoarseField field(kW + 8, h + 8, 3, [&](double x, double y) {
         const double squash = 1.0 + 2.2 * clamp01(y / o.horizon);
-        return cloudNoise.fbm(x / 150.0, y * squash / 70.0, 5);
+        return cloud_noise.fbm(x / 150.0, y * squash / 70.0, 5);
     });
     const double threshold = 0.7 - 0.33 * o.clouds;
     // the glow round the sun is smooth, so it is sampled coarsely too
@@ -58,18 +58,18 @@ void paintSky(QImage& img, const Outdoor& o) {
     });
     for (int y = 0; y < std::min(h, kH); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const QRgb base = skyColour(o, y);
+        const QRgb base = sky_colour(o, y);
         for (int x = 0; x < kW; ++x) {
             QRgb c = base;
-            if (o.glow > 0) c = mixRgb(c, o.glowColour, glow.at(x, y));
+            if (o.glow > 0) c = mix_rgb(c, o.glow_colour, glow.at(x, y));
             if (o.clouds > 0) {
                 const double n = field.at(x + 4, y + 4);
                 const double cover = smoothstep(threshold, threshold + 0.14, n);
                 if (cover > 0) {
                     const double up = n - field.at(std::max(0, x - 1), std::max(0, y - 4));
                     const double light = clamp01(0.55 + up * 9.0 - (n - threshold) * 0.8);
-                    const QRgb cloud = mixRgb(o.cloudDark, o.cloudLight, light);
-                    c = mixRgb(c, cloud, cover * 0.95);
+                    const QRgb cloud = mix_rgb(o.cloud_dark, o.cloud_light, light);
+                    c = mix_rgb(c, cloud, cover * 0.95);
                 }
             }
             row[x] = c;
@@ -82,196 +82,199 @@ void paintSky(QImage& img, const Outdoor& o) {
         const double b = rng.range(0.3, 1.0) * (1.0 - y / o.horizon);
         if (y >= h || y >= kH) continue;
         const QRgb tint = rng.chance(0.3) ? qRgb(255, 226, 190) : qRgb(220, 230, 255);
-        img.setPixel(x, y, mixRgb(img.pixel(x, y), tint, b));
+        img.setPixel(x, y, mix_rgb(img.pixel(x, y), tint, b));
         if (b > 0.75 && x > 0 && x < kW - 1) {
-            img.setPixel(x + 1, y, mixRgb(img.pixel(x + 1, y), tint, b * 0.4));
-            img.setPixel(x - 1, y, mixRgb(img.pixel(x - 1, y), tint, b * 0.4));
+            img.setPixel(x + 1, y, mix_rgb(img.pixel(x + 1, y), tint, b * 0.4));
+            img.setPixel(x - 1, y, mix_rgb(img.pixel(x - 1, y), tint, b * 0.4));
         }
     }
 }
 
-void paintSun(QImage& img, const Outdoor& o) {
-    if (o.sunRadius <= 0) return;
+void paint_sun(QImage& img, const Outdoor& o) {
+    if (o.sun_radius <= 0) return;
     QPainterPath disc;
-    disc.addEllipse(o.sun, o.sunRadius, o.sunRadius);
-    QColor halo = QColor::fromRgb(o.glowColour);
+    disc.addEllipse(o.sun, o.sun_radius, o.sun_radius);
+    QColor halo = QColor::fromRgb(o.glow_colour);
     halo.setAlpha(150);
-    paintGlow(img, disc, halo, static_cast<int>(o.sunRadius * 0.6) + 4, true);
+    paint_glow(img, disc, halo, static_cast<int>(o.sun_radius * 0.6) + 4, true);
     QPainter p;
-    beginPainter(p, img);
-    QRadialGradient g(o.sun + QPointF(-o.sunRadius * 0.3, -o.sunRadius * 0.3), o.sunRadius * 1.3);
+    begin_painter(p, img);
+    QRadialGradient g(o.sun + QPointF(-o.sun_radius * 0.3, -o.sun_radius * 0.3),
+                      o.sun_radius * 1.3);
     g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(0.6, QColor::fromRgb(o.sunColour));
-    g.setColorAt(1, shade(QColor::fromRgb(o.sunColour), 0.9));
+    g.setColorAt(0.6, QColor::fromRgb(o.sun_colour));
+    g.setColorAt(1, shade(QColor::fromRgb(o.sun_colour), 0.9));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawPath(disc);
 }
 
-double ridgeLine(const Ridge& r, const ValueNoise& n, double x) {
+double ridge_line(const Ridge& r, const ValueNoise& n, double x) {
     const double soft = n.fbm(x / r.wavelength, 0.5, 4);
     const double sharp = 1.0 - std::abs(2.0 * n.fbm(x / r.wavelength + 31.0, 3.5, 4) - 1.0);
     const double shape = (1.0 - r.jag) * soft + r.jag * std::pow(sharp, 1.6);
-    return r.baseY - r.height * (0.25 + 0.95 * shape);
+    return r.base_y - r.height * (0.25 + 0.95 * shape);
 }
 
-void paintRidges(QImage& img, const Outdoor& o) {
+void paint_ridges(QImage& img, const Outdoor& o) {
     for (const Ridge& r : o.ridges) {
         const ValueNoise n(r.seed);
-        const ValueNoise reliefNoise(r.seed + 99);
+        const ValueNoise relief_noise(r.seed + 99);
         std::vector<double> top(kW + 8);
-        for (int x = -4; x < kW + 4; ++x) top[x + 4] = ridgeLine(r, n, x);
-        const double bottom = std::max(r.baseY, o.horizon) + 2;
-        const int yTop = std::max(0, static_cast<int>(*std::min_element(top.begin(), top.end())));
+        for (int x = -4; x < kW + 4; ++x) top[x + 4] = ridge_line(r, n, x);
+        const double bottom = std::max(r.base_y, o.horizon) + 2;
+        const int y_top = std::max(0, static_cast<int>(*std::min_element(top.begin(), top.end())));
         // Rocky ranges get creases and gullies, lit from the upper left like everything else.
         const bool rocky = r.jag > 0.4;
-        const int reliefH = rocky ? kH + 4 : 4;
-        const CoarseField relief(kW + 4, reliefH, 2, [&](double x, double y) {
+        const int relief_h = rocky ? kH + 4 : 4;
+        const CoarseField relief(kW + 4, relief_h, 2, [&](double x, double y) {
             if (!rocky) return 0.0;
-            const double warp = 12 * (reliefNoise.at(x / 50.0, y / 50.0) - 0.5);
+            const double warp = 12 * (relief_noise.at(x / 50.0, y / 50.0) - 0.5);
             return 1.0 -
-                   std::abs(2.0 * reliefNoise.fbm((x + warp) / 34.0, y / 20.0 + x / 90.0, 3) - 1.0);
+                   std::abs(2.0 * relief_noise.fbm((x + warp) / 34.0, y / 20.0 + x / 90.0, 3) -
+                            1.0);
         });
         for (int x = 0; x < kW; ++x) {
             const double y0 = top[x + 4];
             const double slope = (top[x + 8] - top[x]) / 8.0;
             const double facing = std::clamp(slope * 0.7, -0.32, 0.32);
-            for (int y = std::max(yTop, static_cast<int>(std::floor(y0)));
+            for (int y = std::max(y_top, static_cast<int>(std::floor(y0)));
                  y < std::min(kH, static_cast<int>(bottom)); ++y) {
                 const double depth = (y - y0) / std::max(8.0, r.height);
                 double f = 1.0;
                 if (depth < 0.8) f += facing * std::exp(-depth * 6.0);
                 if (rocky) {
-                    const double lightSide = relief.at(x + 2, y + 2) - relief.at(x + 4, y + 4);
-                    f += std::clamp(lightSide * 2.2, -0.28, 0.28) * r.jag;
+                    const double light_side = relief.at(x + 2, y + 2) - relief.at(x + 4, y + 4);
+                    f += std::clamp(light_side * 2.2, -0.28, 0.28) * r.jag;
                     f -= 0.12 * relief.at(x + 2, y + 2) * r.jag;
                 }
-                QRgb c = scaleRgb(r.colour, f);
-                c = mixRgb(c, r.haze, smoothstep(y0, bottom + 6, y) * 0.85);
+                QRgb c = scale_rgb(r.colour, f);
+                c = mix_rgb(c, r.haze, smoothstep(y0, bottom + 6, y) * 0.85);
                 const double cover = clamp01(y + 1 - y0);  // antialiased ridge line
                 QRgb* px = reinterpret_cast<QRgb*>(img.scanLine(y)) + x;
-                *px = mixRgb(*px, c, cover);
+                *px = mix_rgb(*px, c, cover);
             }
         }
     }
 }
 
-double shoreAt(const Outdoor& o, const ValueNoise& n, double x) {
-    return o.shoreY + o.shoreSlope * (x - kW / 2.0) + 8.0 * (n.fbm(x / 60.0, 2.5, 3) - 0.5);
+double shore_at(const Outdoor& o, const ValueNoise& n, double x) {
+    return o.shore_y + o.shore_slope * (x - kW / 2.0) + 8.0 * (n.fbm(x / 60.0, 2.5, 3) - 0.5);
 }
 
-void paintGround(QImage& img, const Outdoor& o) {
+void paint_ground(QImage& img, const Outdoor& o) {
     const ValueNoise tex(o.seed * 31 + 7);
     const ValueNoise edge(o.seed * 31 + 8);
     const ValueNoise waves(o.seed * 31 + 9);
     const double hz = o.horizon;
-    const double vanishX = o.pathX + (kW / 2.0 - o.pathX) * 0.6 + o.pathBend * 0.3;
+    const double vanish_x = o.path_x + (kW / 2.0 - o.path_x) * 0.6 + o.path_bend * 0.3;
     // the ground's texture in ground-plane coordinates (across and away from the viewer),
     // sampled every other pixel: near the horizon that also keeps it from flickering
-    const auto planeU = [&](double x, double y) { return (x - kW / 2.0) * 4.5 / (y - hz + 6.0); };
-    const auto planeV = [&](double y) { return 1800.0 / (y - hz + 6.0); };
+    const auto plane_u = [&](double x, double y) { return (x - kW / 2.0) * 4.5 / (y - hz + 6.0); };
+    const auto plane_v = [&](double y) { return 1800.0 / (y - hz + 6.0); };
     const int top = std::max(0, static_cast<int>(std::floor(hz)));
     const CoarseField texture(kW, kH - top + 2, 2, [&](double x, double y) {
-        return tex.fbm(planeU(x, y + top), planeV(y + top), 3);
+        return tex.fbm(plane_u(x, y + top), plane_v(y + top), 3);
     });
     std::vector<double> shore(kW);
-    for (int x = 0; x < kW; ++x) shore[x] = o.sea ? shoreAt(o, edge, x) : -1e9;
+    for (int x = 0; x < kW; ++x) shore[x] = o.sea ? shore_at(o, edge, x) : -1e9;
     for (int y = static_cast<int>(std::floor(hz)); y < kH; ++y) {
         if (y < 0) continue;
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         const double near = std::pow(clamp01((y - hz) / (kH - hz)), 0.75);
-        const QRgb ground = mixRgb(o.groundFar, o.groundNear, near);
+        const QRgb ground = mix_rgb(o.ground_far, o.ground_near, near);
         const double t = 1.0 - clamp01((y - hz) / (kH - hz));  // 1 at the horizon
-        const double pathCx =
-            vanishX + (o.pathX - vanishX) * (1 - t) + o.pathBend * (1 - t) * std::sin(t * 5.0);
-        const double pathW = o.pathWidth * (1 - t) + (o.pathWidth > 0 ? 1.5 : 0);
-        const double v = planeV(y);
+        const double path_cx =
+            vanish_x + (o.path_x - vanish_x) * (1 - t) + o.path_bend * (1 - t) * std::sin(t * 5.0);
+        const double path_w = o.path_width * (1 - t) + (o.path_width > 0 ? 1.5 : 0);
+        const double v = plane_v(y);
         for (int x = 0; x < kW; ++x) {
-            const double u = planeU(x, y);
-            const double lineCover = clamp01(y + 1 - hz);
+            const double u = plane_u(x, y);
+            const double line_cover = clamp01(y + 1 - hz);
             if (o.sea && y < shore[x]) {
                 const double s = clamp01((y - hz) / std::max(4.0, shore[x] - hz));
-                QRgb c = mixRgb(o.seaFar, o.seaNear, s * (1.25 - 0.25 * s));
+                QRgb c = mix_rgb(o.sea_far, o.sea_near, s * (1.25 - 0.25 * s));
                 const double w = waves.fbm(u * 1.2, v * 1.1, 3);
-                c = scaleRgb(c, 0.9 + 0.2 * w);
-                if (w > 0.62) c = mixRgb(c, o.foam, (w - 0.62) * 1.6 * (0.3 + 0.7 * (1 - t)));
-                if (o.sunRadius > 0) {
+                c = scale_rgb(c, 0.9 + 0.2 * w);
+                if (w > 0.62) c = mix_rgb(c, o.foam, (w - 0.62) * 1.6 * (0.3 + 0.7 * (1 - t)));
+                if (o.sun_radius > 0) {
                     const double gx = std::abs(x - o.sun.x()) / (20.0 + 160 * (1 - t));
-                    c = mixRgb(c, o.glowColour, clamp01((w - 0.5) * 3) * std::exp(-gx * gx) * 0.8);
+                    c = mix_rgb(c, o.glow_colour,
+                                clamp01((w - 0.5) * 3) * std::exp(-gx * gx) * 0.8);
                 }
                 const double foam = 1.0 - std::abs(y - shore[x] + 2) / 3.0;
-                if (foam > 0) c = mixRgb(c, o.foam, foam * 0.9);
-                row[x] = mixRgb(row[x], c, lineCover);
+                if (foam > 0) c = mix_rgb(c, o.foam, foam * 0.9);
+                row[x] = mix_rgb(row[x], c, line_cover);
                 continue;
             }
             const double n = 0.5 + (texture.at(x, y - top) - 0.5) * (0.3 + 0.7 * near);
-            QRgb c = scaleRgb(ground, 1.0 + (n - 0.5) * 0.5 * o.texture);
-            c = mixRgb(c, o.groundSpeck, smoothstep(0.6, 0.8, n) * o.texture * 0.7);
-            if (o.sea && o.sandWidth > 0) {
-                const double beach = o.sandWidth * (0.25 + 0.75 * (1 - t));
+            QRgb c = scale_rgb(ground, 1.0 + (n - 0.5) * 0.5 * o.texture);
+            c = mix_rgb(c, o.ground_speck, smoothstep(0.6, 0.8, n) * o.texture * 0.7);
+            if (o.sea && o.sand_width > 0) {
+                const double beach = o.sand_width * (0.25 + 0.75 * (1 - t));
                 const double d = (y - shore[x]) / beach + (n - 0.5) * 0.6;
-                c = mixRgb(c, scaleRgb(o.sand, 0.94 + 0.12 * n), smoothstep(1.0, 0.7, d));
+                c = mix_rgb(c, scale_rgb(o.sand, 0.94 + 0.12 * n), smoothstep(1.0, 0.7, d));
             }
-            if (pathW > 0) {
+            if (path_w > 0) {
                 const double e =
-                    std::abs(x - pathCx) / pathW + (edge.at(u * 2, v * 0.3) - 0.5) * 0.35;
+                    std::abs(x - path_cx) / path_w + (edge.at(u * 2, v * 0.3) - 0.5) * 0.35;
                 const double cover = smoothstep(1.0, 0.86, e);
                 if (cover > 0) {
-                    QRgb pc = scaleRgb(o.pathColour,
-                                       0.92 + (n - 0.5) * 0.4 - 0.1 * smoothstep(0.5, 1, e));
-                    c = mixRgb(c, pc, cover);
+                    QRgb pc = scale_rgb(o.path_colour,
+                                        0.92 + (n - 0.5) * 0.4 - 0.1 * smoothstep(0.5, 1, e));
+                    c = mix_rgb(c, pc, cover);
                 }
             }
-            row[x] = mixRgb(row[x], c, lineCover);
+            row[x] = mix_rgb(row[x], c, line_cover);
         }
     }
 }
 
 }  // namespace
 
-Outdoor& Outdoor::setSky(QRgb top, QRgb mid, QRgb low, double horizonY) {
-    skyTop = top;
-    skyMid = mid;
-    skyLow = low;
-    horizon = horizonY;
+Outdoor& Outdoor::set_sky(QRgb top, QRgb mid, QRgb low, double horizon_y) {
+    sky_top = top;
+    sky_mid = mid;
+    sky_low = low;
+    horizon = horizon_y;
     return *this;
 }
 
-Outdoor& Outdoor::setSun(QPointF at, double radius, double glowAmount) {
+Outdoor& Outdoor::set_sun(QPointF at, double radius, double glow_amount) {
     sun = at;
-    sunRadius = radius;
-    glow = glowAmount;
+    sun_radius = radius;
+    glow = glow_amount;
     return *this;
 }
 
-Outdoor& Outdoor::setClouds(double amount, QRgb light, QRgb dark) {
+Outdoor& Outdoor::set_clouds(double amount, QRgb light, QRgb dark) {
     clouds = amount;
-    cloudLight = light;
-    cloudDark = dark;
+    cloud_light = light;
+    cloud_dark = dark;
     return *this;
 }
 
-Outdoor& Outdoor::setGround(QRgb far, QRgb near, QRgb speck) {
-    groundFar = far;
-    groundNear = near;
-    groundSpeck = speck;
+Outdoor& Outdoor::set_ground(QRgb far, QRgb near, QRgb speck) {
+    ground_far = far;
+    ground_near = near;
+    ground_speck = speck;
     return *this;
 }
 
-Outdoor& Outdoor::setPath(double width, QRgb colour, double x, double bend) {
-    pathWidth = width;
-    pathColour = colour;
-    pathX = x;
-    pathBend = bend;
+Outdoor& Outdoor::set_path(double width, QRgb colour, double x, double bend) {
+    path_width = width;
+    path_colour = colour;
+    path_x = x;
+    path_bend = bend;
     return *this;
 }
 
-QImage paintOutdoor(const Outdoor& o) {
-    QImage img = newOpaque(kW, kH, Qt::black);
-    paintSky(img, o);
-    paintSun(img, o);
-    paintRidges(img, o);
-    paintGround(img, o);
+QImage paint_outdoor(const Outdoor& o) {
+    QImage img = new_opaque(kW, kH, Qt::black);
+    paint_sky(img, o);
+    paint_sun(img, o);
+    paint_ridges(img, o);
+    paint_ground(img, o);
     return img;
 }
 
@@ -288,22 +291,22 @@ uint32_t hash2(int a, int b, uint32_t seed) {
     return h;
 }
 
-double hashUnit(int a, int b, uint32_t seed) {
+double hash_unit(int a, int b, uint32_t seed) {
     return (hash2(a, b, seed) & 0xffff) / 65535.0;
 }
 
-QRgb wallPixel(const Room& r, const ValueNoise& n, int x, int y) {
-    const QRgb base = r.wallColour.rgb();
+QRgb wall_pixel(const Room& r, const ValueNoise& n, int x, int y) {
+    const QRgb base = r.wall_colour.rgb();
     switch (r.wall) {
         case Wall::Planks: {
             constexpr int kPlank = 42;
             const int i = x / kPlank;
             const int local = x - i * kPlank;
-            double f = 0.86 + 0.22 * hashUnit(i, 0, r.seed);
+            double f = 0.86 + 0.22 * hash_unit(i, 0, r.seed);
             f *= 0.92 + 0.16 * n.at(x / 3.0 + i * 7, y / 60.0);  // grain
             if (local < 2) f *= 0.45;                            // gap between planks
             if (local == 2) f *= 1.15;                           // lit plank edge
-            return scaleRgb(base, f);
+            return scale_rgb(base, f);
         }
         case Wall::Stone: {
             constexpr int kRow = 36;
@@ -312,18 +315,18 @@ QRgb wallPixel(const Room& r, const ValueNoise& n, int x, int y) {
             const int i = (x + off) / 68;
             const int lx = (x + off) - i * 68;
             const int ly = y - j * kRow;
-            double f = 0.8 + 0.3 * hashUnit(i, j, r.seed);
+            double f = 0.8 + 0.3 * hash_unit(i, j, r.seed);
             f *= 0.85 + 0.3 * n.fbm(x / 14.0, y / 14.0, 2);
             if (lx < 3 || ly < 3)
                 f *= 0.5;
             else if (lx < 5 || ly < 5)
                 f *= 1.12;
-            return scaleRgb(base, f);
+            return scale_rgb(base, f);
         }
         case Wall::Panels: {
             const int lx = x % 80;
             const int ly = y % 64;
-            double f = 0.9 + 0.1 * hashUnit(x / 80, y / 64, r.seed);
+            double f = 0.9 + 0.1 * hash_unit(x / 80, y / 64, r.seed);
             f *= 0.94 + 0.12 * n.at(x / 40.0, y / 8.0);
             if (lx < 2 || ly < 2)
                 f *= 0.55;
@@ -332,7 +335,7 @@ QRgb wallPixel(const Room& r, const ValueNoise& n, int x, int y) {
             const bool rivet = (lx - 8) * (lx - 8) + (ly - 8) * (ly - 8) < 5 ||
                                (lx - 72) * (lx - 72) + (ly - 8) * (ly - 8) < 5;
             if (rivet) f *= 1.3;
-            return scaleRgb(base, f);
+            return scale_rgb(base, f);
         }
     }
     return base;
@@ -340,41 +343,41 @@ QRgb wallPixel(const Room& r, const ValueNoise& n, int x, int y) {
 
 }  // namespace
 
-QImage paintRoom(const Room& r) {
-    QImage img = newOpaque(kW, kH, Qt::black);
+QImage paint_room(const Room& r) {
+    QImage img = new_opaque(kW, kH, Qt::black);
     const ValueNoise n(r.seed * 17 + 3);
-    const QRgb floor = r.floorColour.rgb();
+    const QRgb floor = r.floor_colour.rgb();
     constexpr double kVanishX = kW / 2.0;
     for (int y = 0; y < kH; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kW; ++x) {
-            if (y < r.floorY) {
-                QRgb c = wallPixel(r, n, x, y);
+            if (y < r.floor_y) {
+                QRgb c = wall_pixel(r, n, x, y);
                 // the wall darkens towards the floor and the ceiling
-                c = scaleRgb(c, 0.78 + 0.22 * std::sin(M_PI * (0.15 + 0.7 * y / r.floorY)));
+                c = scale_rgb(c, 0.78 + 0.22 * std::sin(M_PI * (0.15 + 0.7 * y / r.floor_y)));
                 row[x] = c;
             } else {
-                const double dz = y - r.floorY + 40.0;
+                const double dz = y - r.floor_y + 40.0;
                 const double u = (x - kVanishX) * 40.0 / dz;
                 const int board = static_cast<int>(std::floor(u / 18.0));
                 const double across = u / 18.0 - board;
-                double f = 0.85 + 0.22 * hashUnit(board, 1, r.seed);
+                double f = 0.85 + 0.22 * hash_unit(board, 1, r.seed);
                 f *= 0.9 + 0.16 * n.at(u / 2.0, 2000.0 / dz);
                 if (across < 0.06) f *= 0.55;
-                f *= 0.7 + 0.3 * clamp01((y - r.floorY) / 120.0);
-                row[x] = scaleRgb(floor, f);
+                f *= 0.7 + 0.3 * clamp01((y - r.floor_y) / 120.0);
+                row[x] = scale_rgb(floor, f);
             }
         }
     }
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     // skirting board and the ceiling beam
-    QLinearGradient skirt(0, r.floorY - 14, 0, r.floorY);
+    QLinearGradient skirt(0, r.floor_y - 14, 0, r.floor_y);
     skirt.setColorAt(0, shade(r.beam, 1.2));
     skirt.setColorAt(1, shade(r.beam, 0.6));
     p.setPen(Qt::NoPen);
     p.setBrush(skirt);
-    p.drawRect(QRectF(0, r.floorY - 14, kW, 14));
+    p.drawRect(QRectF(0, r.floor_y - 14, kW, 14));
     QLinearGradient beam(0, 0, 0, 30);
     beam.setColorAt(0, shade(r.beam, 0.6));
     beam.setColorAt(0.3, shade(r.beam, 1.15));
@@ -389,19 +392,19 @@ QImage paintRoom(const Room& r) {
         post.setColorAt(0, shade(r.beam, 1.25));
         post.setColorAt(1, shade(r.beam, 0.55));
         p.setBrush(post);
-        p.drawRect(QRectF(x, 30, 26, r.floorY - 30));
+        p.drawRect(QRectF(x, 30, 26, r.floor_y - 30));
     }
     p.end();
-    lightPool(img, r.lamp, 260,
-              QColor(r.lampColour.red(), r.lampColour.green(), r.lampColour.blue(),
-                     int(255 * r.lampStrength)));
+    light_pool(img, r.lamp, 260,
+               QColor(r.lamp_colour.red(), r.lamp_colour.green(), r.lamp_colour.blue(),
+                      int(255 * r.lamp_strength)));
     vignette(img, 0.55);
     return img;
 }
 
-QImage paintCave(const Cave& c) {
+QImage paint_cave(const Cave& c) {
     // rough walls all round, the hall deepening into darkness behind the middle
-    QImage img = rockTexture(c.rock, c.rockDark, c.seed * 11 + 2);
+    QImage img = rock_texture(c.rock, c.rock_dark, c.seed * 11 + 2);
     const ValueNoise n(c.seed * 11 + 3);
     constexpr double kFloor = 300;
     for (int y = 0; y < kH; ++y) {
@@ -413,19 +416,19 @@ QImage paintCave(const Cave& c) {
             const double edge = kFloor + 14 * (n.at(x / 30.0, 0.5) - 0.5) + 24 * dx * dx;
             if (y >= edge) {
                 const double t = clamp01((y - kFloor) / (kH - kFloor));
-                const QRgb g = mixRgb(c.rockDark, c.floor, 0.35 + 0.65 * t);
-                row[x] = mixRgb(g, row[x], 0.25);
+                const QRgb g = mix_rgb(c.rock_dark, c.floor, 0.35 + 0.65 * t);
+                row[x] = mix_rgb(g, row[x], 0.25);
                 continue;
             }
-            row[x] = mixRgb(c.rockDark, row[x], 0.35 + 0.65 * smoothstep(0.2, 1.0, open));
+            row[x] = mix_rgb(c.rock_dark, row[x], 0.35 + 0.65 * smoothstep(0.2, 1.0, open));
         }
     }
     // a shaft of light from a crack in the roof
-    QImage beam = newLayer(kW, kH);
+    QImage beam = new_layer(kW, kH);
     {
         QPainter p;
-        beginPainter(p, beam);
-        const QPointF t = c.lightTop;
+        begin_painter(p, beam);
+        const QPointF t = c.light_top;
         QLinearGradient g(t, t + QPointF(-30, 340));
         QColor a = c.light;
         a.setAlpha(120);
@@ -434,10 +437,10 @@ QImage paintCave(const Cave& c) {
         g.setColorAt(1, a);
         p.setPen(Qt::NoPen);
         p.setBrush(g);
-        p.drawPath(polygonPath({t + QPointF(-26, 0), t + QPointF(30, 0), t + QPointF(80, 340),
-                                t + QPointF(-110, 340)}));
+        p.drawPath(polygon_path({t + QPointF(-26, 0), t + QPointF(30, 0), t + QPointF(80, 340),
+                                 t + QPointF(-110, 340)}));
     }
-    blurLayer(beam, 10, 2);
+    blur_layer(beam, 10, 2);
     {
         QPainter p(&img);
         p.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -446,8 +449,8 @@ QImage paintCave(const Cave& c) {
     return img;
 }
 
-QImage rockTexture(QRgb light, QRgb dark, uint32_t seed) {
-    QImage img = newOpaque(kW, kH, Qt::black);
+QImage rock_texture(QRgb light, QRgb dark, uint32_t seed) {
+    QImage img = new_opaque(kW, kH, Qt::black);
     const ValueNoise n(seed);
     const CoarseField relief(kW + 4, kH + 4, 2, [&](double x, double y) {
         return 1.0 - std::abs(2.0 * n.fbm(x / 60.0, y / 44.0, 4) - 1.0);
@@ -458,10 +461,10 @@ QImage rockTexture(QRgb light, QRgb dark, uint32_t seed) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kW; ++x) {
             const double r = relief.at(x + 2, y + 2);
-            const double lightSide = r - relief.at(x + 4, y + 4);
-            double t = 0.55 + std::clamp(lightSide * 3.0, -0.35, 0.35) - 0.25 * r;
+            const double light_side = r - relief.at(x + 4, y + 4);
+            double t = 0.55 + std::clamp(light_side * 3.0, -0.35, 0.35) - 0.25 * r;
             t += (grain.at(x, y) - 0.5) * 0.25;
-            row[x] = mixRgb(dark, light, clamp01(t));
+            row[x] = mix_rgb(dark, light, clamp01(t));
         }
     }
     return img;
@@ -469,18 +472,18 @@ QImage rockTexture(QRgb light, QRgb dark, uint32_t seed) {
 
 // ---------------------------------------------------------------- atmosphere
 
-void addMist(QImage& img, QRgb colour, double amount, double fromY, double toY, uint32_t seed) {
+void add_mist(QImage& img, QRgb colour, double amount, double from_y, double to_y, uint32_t seed) {
     const ValueNoise n(seed);
     const CoarseField f(kW, kH, 4,
                         [&](double x, double y) { return n.fbm(x / 160.0, y / 45.0, 4); });
-    const int y0 = std::max(0, static_cast<int>(fromY));
-    const int y1 = std::min(kH, static_cast<int>(toY));
+    const int y0 = std::max(0, static_cast<int>(from_y));
+    const int y1 = std::min(kH, static_cast<int>(to_y));
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const double band = std::sin(M_PI * (y - fromY) / (toY - fromY));
+        const double band = std::sin(M_PI * (y - from_y) / (to_y - from_y));
         for (int x = 0; x < kW; ++x) {
             const double m = smoothstep(0.3, 0.75, f.at(x, y)) * band * amount;
-            row[x] = mixRgb(row[x], colour, m);
+            row[x] = mix_rgb(row[x], colour, m);
         }
     }
 }
@@ -492,14 +495,14 @@ void vignette(QImage& img, double strength, QRgb colour) {
         for (int x = 0; x < kW; ++x) {
             const double dx = (x - kW * 0.42) / (kW * 0.62);
             const double d = dx * dx + dy * dy;
-            row[x] = mixRgb(row[x], colour, smoothstep(0.45, 1.4, d) * strength);
+            row[x] = mix_rgb(row[x], colour, smoothstep(0.45, 1.4, d) * strength);
         }
     }
 }
 
-void swirl(QImage& img, QPointF centre, double radius, double turnDeg) {
+void swirl(QImage& img, QPointF centre, double radius, double turn_deg) {
     const QImage src = img.copy();
-    const double turn = turnDeg * M_PI / 180.0;
+    const double turn = turn_deg * M_PI / 180.0;
     for (int y = 0; y < kH; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kW; ++x) {
@@ -513,9 +516,9 @@ void swirl(QImage& img, QPointF centre, double radius, double turnDeg) {
             const int ix = std::clamp(static_cast<int>(sx), 0, kW - 2);
             const int iy = std::clamp(static_cast<int>(sy), 0, kH - 2);
             const double fx = clamp01(sx - ix), fy = clamp01(sy - iy);
-            const QRgb top = mixRgb(src.pixel(ix, iy), src.pixel(ix + 1, iy), fx);
-            const QRgb bottom = mixRgb(src.pixel(ix, iy + 1), src.pixel(ix + 1, iy + 1), fx);
-            row[x] = mixRgb(top, bottom, fy);
+            const QRgb top = mix_rgb(src.pixel(ix, iy), src.pixel(ix + 1, iy), fx);
+            const QRgb bottom = mix_rgb(src.pixel(ix, iy + 1), src.pixel(ix + 1, iy + 1), fx);
+            row[x] = mix_rgb(top, bottom, fy);
         }
     }
 }
@@ -523,21 +526,21 @@ void swirl(QImage& img, QPointF centre, double radius, double turnDeg) {
 void tint(QImage& img, QRgb colour, double amount) {
     for (int y = 0; y < kH; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kW; ++x) row[x] = mixRgb(row[x], colour, amount);
+        for (int x = 0; x < kW; ++x) row[x] = mix_rgb(row[x], colour, amount);
     }
 }
 
-void glowingShape(QImage& img, const QPainterPath& shape, const QBrush& core, const QColor& glow,
-                  int radius) {
-    paintGlow(img, shape, glow, radius, true);
+void glowing_shape(QImage& img, const QPainterPath& shape, const QBrush& core, const QColor& glow,
+                   int radius) {
+    paint_glow(img, shape, glow, radius, true);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     p.setPen(Qt::NoPen);
     p.setBrush(core);
     p.drawPath(shape);
 }
 
-void lightPool(QImage& img, QPointF centre, double radius, const QColor& colour) {
+void light_pool(QImage& img, QPointF centre, double radius, const QColor& colour) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -555,17 +558,17 @@ void lightPool(QImage& img, QPointF centre, double radius, const QColor& colour)
     p.drawEllipse(centre, radius, radius);
 }
 
-void lightRays(QImage& img, QPointF from, int rays, double length, double spreadDeg,
-               double directionDeg, const QColor& colour, uint32_t seed) {
-    QImage layer = newLayer(kW / 2, kH / 2);
+void light_rays(QImage& img, QPointF from, int rays, double length, double spread_deg,
+                double direction_deg, const QColor& colour, uint32_t seed) {
+    QImage layer = new_layer(kW / 2, kH / 2);
     Rng rng(seed);
     {
         QPainter p;
-        beginPainter(p, layer);
+        begin_painter(p, layer);
         p.scale(0.5, 0.5);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < rays; ++i) {
-            const double a = (directionDeg + spreadDeg * (rng.uniform() - 0.5)) * M_PI / 180.0;
+            const double a = (direction_deg + spread_deg * (rng.uniform() - 0.5)) * M_PI / 180.0;
             const double w = rng.range(0.02, 0.07);
             const double len = length * rng.range(0.6, 1.0);
             const QPointF d1(std::cos(a - w), std::sin(a - w));
@@ -577,10 +580,10 @@ void lightRays(QImage& img, QPointF from, int rays, double length, double spread
             c.setAlpha(0);
             g.setColorAt(1, c);
             p.setBrush(g);
-            p.drawPath(polygonPath({from, from + d1 * len, from + d2 * len}));
+            p.drawPath(polygon_path({from, from + d1 * len, from + d2 * len}));
         }
     }
-    blurLayer(layer, 2, 2);
+    blur_layer(layer, 2, 2);
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -589,7 +592,7 @@ void lightRays(QImage& img, QPointF from, int rays, double length, double spread
 
 void rain(QImage& img, const QRectF& area, int drops, const QColor& colour, uint32_t seed) {
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     p.setClipRect(area);
     Rng rng(seed);
     for (int i = 0; i < drops; ++i) {
@@ -615,9 +618,9 @@ void motes(QImage& img, const QRectF& area, int count, const QColor& colour, dou
         where.push_back({c, r});
     }
     dots.setFillRule(Qt::WindingFill);
-    paintGlow(img, dots, colour, std::max(2, int(size * 2)), true);
+    paint_glow(img, dots, colour, std::max(2, int(size * 2)), true);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     p.setPen(Qt::NoPen);
     p.setBrush(shade(colour, 1.5));
     for (const auto& [c, r] : where) p.drawEllipse(c, r * 0.55, r * 0.55);
@@ -627,7 +630,7 @@ void motes(QImage& img, const QRectF& area, int count, const QColor& colour, dou
 
 namespace {
 
-QRadialGradient leafBall(QPointF c, double r, const QColor& leaf) {
+QRadialGradient leaf_ball(QPointF c, double r, const QColor& leaf) {
     QRadialGradient g(c + QPointF(-r * 0.4, -r * 0.45), r * 1.5);
     g.setColorAt(0.0, shade(leaf, 1.35));
     g.setColorAt(0.5, leaf);
@@ -643,8 +646,8 @@ void trunk(QPainter& p, QPointF base, QPointF top, double w0, double w1, const Q
 
 }  // namespace
 
-void drawTree(QPainter& p, QPointF base, double h, const QColor& leaf, const QColor& bark,
-              TreeKind kind, uint32_t seed) {
+void draw_tree(QPainter& p, QPointF base, double h, const QColor& leaf, const QColor& bark,
+               TreeKind kind, uint32_t seed) {
     Rng rng(seed);
     p.save();
     p.setPen(Qt::NoPen);
@@ -661,12 +664,12 @@ void drawTree(QPainter& p, QPointF base, double h, const QColor& leaf, const QCo
                                   QPointF(std::cos(a) * h * 0.2, std::sin(a) * h * 0.16 + h * 0.02);
                 QPainterPath ball;
                 ball.addEllipse(c, rr, rr * 0.9);
-                ink(p, ball, leafBall(c, rr, shade(leaf, rng.range(0.9, 1.08))), 1.2);
+                ink(p, ball, leaf_ball(c, rr, shade(leaf, rng.range(0.9, 1.08))), 1.2);
             }
             QPainterPath crown;
             const QPointF c = base + QPointF(0, -h * 0.76);
             crown.addEllipse(c, h * 0.22, h * 0.2);
-            ink(p, crown, leafBall(c, h * 0.22, leaf), 1.2);
+            ink(p, crown, leaf_ball(c, h * 0.22, leaf), 1.2);
             break;
         }
         case TreeKind::Pine: {
@@ -703,8 +706,8 @@ void drawTree(QPainter& p, QPointF base, double h, const QColor& leaf, const QCo
             ink(p, t, lit(t.boundingRect(), bark), 1.3);
             p.setPen(QPen(shade(bark, 0.6), 1.0));
             for (int i = 1; i < 10; ++i) {
-                const QPointF a = bezierAt(base, base + QPointF(-h * 0.05, -h * 0.4),
-                                           top + QPointF(-h * 0.12, h * 0.2), top, i / 10.0);
+                const QPointF a = bezier_at(base, base + QPointF(-h * 0.05, -h * 0.4),
+                                            top + QPointF(-h * 0.12, h * 0.2), top, i / 10.0);
                 p.drawLine(a + QPointF(-h * 0.03, 0), a + QPointF(h * 0.03, -2));
             }
             for (int i = 0; i < 7; ++i) {
@@ -745,7 +748,7 @@ void drawTree(QPainter& p, QPointF base, double h, const QColor& leaf, const QCo
                 const double rr = h * rng.range(0.1, 0.16);
                 QPainterPath ball;
                 ball.addEllipse(c, rr * 1.3, rr);
-                ink(p, ball, leafBall(c, rr, shade(leaf, rng.range(0.85, 1.1))), 1.1);
+                ink(p, ball, leaf_ball(c, rr, shade(leaf, rng.range(0.85, 1.1))), 1.1);
             }
             break;
         }
@@ -796,7 +799,8 @@ void drawTree(QPainter& p, QPointF base, double h, const QColor& leaf, const QCo
     p.restore();
 }
 
-void drawBoulder(QPainter& p, QPointF base, double w, double h, const QColor& rock, uint32_t seed) {
+void draw_boulder(QPainter& p, QPointF base, double w, double h, const QColor& rock,
+                  uint32_t seed) {
     Rng rng(seed);
     QPainterPath r;
     const int n = 9;
@@ -829,7 +833,7 @@ void drawBoulder(QPainter& p, QPointF base, double w, double h, const QColor& ro
     p.restore();
 }
 
-void drawGrass(QPainter& p, const QRectF& area, int tufts, const QColor& grass, uint32_t seed) {
+void draw_grass(QPainter& p, const QRectF& area, int tufts, const QColor& grass, uint32_t seed) {
     Rng rng(seed);
     p.save();
     for (int i = 0; i < tufts; ++i) {
@@ -848,8 +852,8 @@ void drawGrass(QPainter& p, const QRectF& area, int tufts, const QColor& grass, 
     p.restore();
 }
 
-void drawFlowers(QPainter& p, const QRectF& area, int count, std::initializer_list<QColor> colours,
-                 uint32_t seed) {
+void draw_flowers(QPainter& p, const QRectF& area, int count, std::initializer_list<QColor> colours,
+                  uint32_t seed) {
     Rng rng(seed);
     const std::vector<QColor> cs(colours);
     p.save();
@@ -872,9 +876,9 @@ void drawFlowers(QPainter& p, const QRectF& area, int count, std::initializer_li
     p.restore();
 }
 
-void drawPillar(QPainter& p, QPointF base, double h, double w, const QColor& stone, bool broken) {
+void draw_pillar(QPainter& p, QPointF base, double h, double w, const QColor& stone, bool broken) {
     p.save();
-    groundShadow(p, base + QPointF(w * 0.4, 0), w * 1.1, w * 0.18, 80);
+    ground_shadow(p, base + QPointF(w * 0.4, 0), w * 1.1, w * 0.18, 80);
     // plinth
     QPainterPath plinth;
     plinth.addRect(QRectF(base.x() - w * 0.7, base.y() - w * 0.35, w * 1.4, w * 0.35));
@@ -914,12 +918,12 @@ void drawPillar(QPainter& p, QPointF base, double h, double w, const QColor& sto
     p.restore();
 }
 
-void drawCrystal(QPainter& p, QPointF base, double h, double w, double leanDeg, const QColor& c) {
+void draw_crystal(QPainter& p, QPointF base, double h, double w, double lean_deg, const QColor& c) {
     p.save();
     p.translate(base);
-    p.rotate(leanDeg);
-    const QPainterPath left = polygonPath({{-w / 2, 0}, {-w / 2, -h * 0.75}, {0, -h}, {0, 0}});
-    const QPainterPath right = polygonPath({{0, 0}, {0, -h}, {w / 2, -h * 0.75}, {w / 2, 0}});
+    p.rotate(lean_deg);
+    const QPainterPath left = polygon_path({{-w / 2, 0}, {-w / 2, -h * 0.75}, {0, -h}, {0, 0}});
+    const QPainterPath right = polygon_path({{0, 0}, {0, -h}, {w / 2, -h * 0.75}, {w / 2, 0}});
     QLinearGradient gl(0, -h, 0, 0);
     gl.setColorAt(0, shade(c, 1.7));
     gl.setColorAt(1, shade(c, 1.05));
@@ -933,7 +937,7 @@ void drawCrystal(QPainter& p, QPointF base, double h, double w, double leanDeg, 
     p.restore();
 }
 
-void drawMushroom(QPainter& p, QPointF base, double h, const QColor& cap, bool glowing) {
+void draw_mushroom(QPainter& p, QPointF base, double h, const QColor& cap, bool glowing) {
     const QPainterPath stem =
         capsule(base + QPointF(0, -h * 0.1), h * 0.14, base + QPointF(0, -h * 0.6), h * 0.1);
     ink(p, stem, lit(stem.boundingRect(), QColor(236, 226, 206)), 1.1);
@@ -952,8 +956,8 @@ void drawMushroom(QPainter& p, QPointF base, double h, const QColor& cap, bool g
     p.drawEllipse(base + QPointF(h * 0.18, -h * 0.72), h * 0.06, h * 0.05);
 }
 
-void drawCloud(QPainter& p, QPointF centre, double w, double h, const QColor& light,
-               const QColor& dark, uint32_t seed) {
+void draw_cloud(QPainter& p, QPointF centre, double w, double h, const QColor& light,
+                const QColor& dark, uint32_t seed) {
     Rng rng(seed);
     QPainterPath cloud;
     const int puffs = 7;
@@ -966,22 +970,22 @@ void drawCloud(QPainter& p, QPointF centre, double w, double h, const QColor& li
     cloud.addRoundedRect(QRectF(centre.x() - w / 2, centre.y() - h * 0.1, w, h * 0.4), h * 0.2,
                          h * 0.2);
     cloud = solid(cloud);
-    fillCloud(p, cloud, light, dark);
+    fill_cloud(p, cloud, light, dark);
 }
 
-void fillCloud(QPainter& p, const QPainterPath& shape, const QColor& light, const QColor& dark,
-               double outline) {
+void fill_cloud(QPainter& p, const QPainterPath& shape, const QColor& light, const QColor& dark,
+                double outline) {
     const QRectF b = shape.boundingRect();
     QLinearGradient g(QPointF(b.center().x(), b.top()), QPointF(b.center().x(), b.bottom()));
     g.setColorAt(0, light);
-    g.setColorAt(0.6, mixColour(light, dark, 0.4));
+    g.setColorAt(0.6, mix_colour(light, dark, 0.4));
     g.setColorAt(1, dark);
     p.setPen(QPen(shade(dark, 0.7), outline));
     p.setBrush(g);
     p.drawPath(shape);
 }
 
-void groundShadow(QPainter& p, QPointF centre, double rx, double ry, int alpha) {
+void ground_shadow(QPainter& p, QPointF centre, double rx, double ry, int alpha) {
     QRadialGradient g(centre, rx);
     g.setColorAt(0, QColor(0, 0, 0, alpha));
     g.setColorAt(0.7, QColor(0, 0, 0, alpha * 2 / 3));
@@ -995,12 +999,12 @@ void groundShadow(QPainter& p, QPointF centre, double rx, double ry, int alpha) 
     p.restore();
 }
 
-void sparkles(QPainter& p, const QRectF& area, int count, double minSize, double maxSize,
+void sparkles(QPainter& p, const QRectF& area, int count, double min_size, double max_size,
               const QColor& colour, uint32_t seed) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
         const QPointF c(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
-        sparkle(p, c, rng.range(minSize, maxSize), colour);
+        sparkle(p, c, rng.range(min_size, max_size), colour);
     }
 }
 
@@ -1022,7 +1026,7 @@ void sparkle(QPainter& p, QPointF c, double size, const QColor& colour) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPath(starPath(c, size, size * 0.18, 4, 0));
+    p.drawPath(star_path(c, size, size * 0.18, 4, 0));
     p.setBrush(QColor(255, 255, 255, 220));
     p.drawEllipse(c, size * 0.18, size * 0.18);
     p.restore();

@@ -11,39 +11,39 @@ namespace {
 
 // ---------------------------------------------------------------- the knight of light
 
-Outdoor holyRuins(bool golden) {
+Outdoor holy_ruins(bool golden) {
     Outdoor o;
     if (golden) {
-        o.skyTop = qRgb(170, 110, 60);
-        o.skyMid = qRgb(250, 190, 110);
-        o.skyLow = qRgb(255, 240, 200);
-        o.glowColour = qRgb(255, 250, 220);
+        o.sky_top = qRgb(170, 110, 60);
+        o.sky_mid = qRgb(250, 190, 110);
+        o.sky_low = qRgb(255, 240, 200);
+        o.glow_colour = qRgb(255, 250, 220);
         o.glow = 0.8;
-        o.cloudLight = qRgb(255, 246, 220);
-        o.cloudDark = qRgb(220, 150, 110);
+        o.cloud_light = qRgb(255, 246, 220);
+        o.cloud_dark = qRgb(220, 150, 110);
     } else {
         o.glow = 0.5;
     }
-    o.setGround(golden ? qRgb(200, 190, 120) : qRgb(150, 196, 110),
-                golden ? qRgb(150, 140, 80) : qRgb(96, 160, 76), qRgb(230, 230, 170));
+    o.set_ground(golden ? qRgb(200, 190, 120) : qRgb(150, 196, 110),
+                 golden ? qRgb(150, 140, 80) : qRgb(96, 160, 76), qRgb(230, 230, 170));
     o.horizon = 240;
     o.sun = QPointF(kStageX, 120);
     o.clouds = 0.4;
     o.ridges = {{238, 50, 140, 0.3, golden ? qRgb(200, 150, 140) : qRgb(130, 160, 200),
                  golden ? qRgb(250, 220, 190) : qRgb(200, 220, 236), 1101}};
-    o.pathWidth = 200;
-    o.pathColour = qRgb(226, 220, 206);
-    o.pathX = kStageX;
+    o.path_width = 200;
+    o.path_colour = qRgb(226, 220, 206);
+    o.path_x = kStageX;
     o.seed = 1102;
     return o;
 }
 
-void knightSword(QPainter& p, double s, bool grand) {
+void knight_sword(QPainter& p, double s, bool grand) {
     const double len = grand ? 94 : 88;
     const double w = grand ? 18 : 14;
     const QPainterPath blade =
-        polygonPath({QPointF(-w / 2, -98), QPointF(w / 2, -98), QPointF(w / 2, -98 + len - 16),
-                     QPointF(0, -98 + len), QPointF(-w / 2, -98 + len - 16)});
+        polygon_path({QPointF(-w / 2, -98), QPointF(w / 2, -98), QPointF(w / 2, -98 + len - 16),
+                      QPointF(0, -98 + len), QPointF(-w / 2, -98 + len - 16)});
     QLinearGradient bg(QPointF(-w / 2, 0), QPointF(w / 2, 0));
     bg.setColorAt(0, QColor(255, 255, 255));
     bg.setColorAt(0.5, QColor(210, 226, 246));
@@ -71,7 +71,7 @@ void knightSword(QPainter& p, double s, bool grand) {
     ink(p, pommel, pg, 1.3);
 }
 
-void knightHelm(QPainter& p, QPointF h, const QColor& plate, const QColor& gold, bool crowned) {
+void knight_helm(QPainter& p, QPointF h, const QColor& plate, const QColor& gold, bool crowned) {
     // the golden mane of the beast
     QPainterPath mane;
     const int spikes = 18;
@@ -92,7 +92,7 @@ void knightHelm(QPainter& p, QPointF h, const QColor& plate, const QColor& gold,
     ink(p, mane, mg, 1.6);
     // ears
     for (int s : {-1, 1}) {
-        const QPainterPath ear = polygonPath(
+        const QPainterPath ear = polygon_path(
             {h + QPointF(s * 14, -30), h + QPointF(s * 30, -52), h + QPointF(s * 32, -22)});
         ink(p, ear, shiny(ear.boundingRect(), plate), 1.4);
     }
@@ -116,13 +116,13 @@ void knightHelm(QPainter& p, QPointF h, const QColor& plate, const QColor& gold,
     p.drawPath(solid(visor));
     for (int s : {-1, 1}) {
         QPainterPath fang =
-            polygonPath({h + QPointF(s * 10, 30), h + QPointF(s * 6, 30), h + QPointF(s * 8, 40)});
+            polygon_path({h + QPointF(s * 10, 30), h + QPointF(s * 6, 30), h + QPointF(s * 8, 40)});
         ink(p, fang, gold, 1.0);
     }
     QPainterPath brow;
     brow.moveTo(h + QPointF(-26, -4));
     brow.quadTo(h + QPointF(0, -14), h + QPointF(26, -4));
-    strokeLine(p, brow, gold, 3.0);
+    stroke_line(p, brow, gold, 3.0);
     if (crowned) {
         QPainterPath crown;
         crown.moveTo(h + QPointF(-30, -30));
@@ -146,35 +146,35 @@ void knightHelm(QPainter& p, QPointF h, const QColor& plate, const QColor& gold,
     }
 }
 
-Picture knightScene(bool grand) {
-    QImage img = paintOutdoor(holyRuins(grand));
+Picture knight_scene(bool grand) {
+    QImage img = paint_outdoor(holy_ruins(grand));
     {
         QPainter p;
-        beginPainter(p, img);
+        begin_painter(p, img);
         const QColor stone = grand ? QColor(240, 220, 190) : QColor(226, 222, 214);
-        drawPillar(p, QPointF(60, 300), 250, 38, stone, false);
-        drawPillar(p, QPointF(130, 262), 120, 30, stone, true);
-        drawPillar(p, QPointF(420, 262), 150, 30, stone, false);
-        drawPillar(p, QPointF(560, 320), 280, 42, stone, true);
-        drawBoulder(p, QPointF(470, 300), 70, 22, stone, 1103);
-        drawGrass(p, QRectF(0, 250, 640, 220), 70,
-                  grand ? QColor(170, 160, 80) : QColor(80, 150, 60), 1104);
+        draw_pillar(p, QPointF(60, 300), 250, 38, stone, false);
+        draw_pillar(p, QPointF(130, 262), 120, 30, stone, true);
+        draw_pillar(p, QPointF(420, 262), 150, 30, stone, false);
+        draw_pillar(p, QPointF(560, 320), 280, 42, stone, true);
+        draw_boulder(p, QPointF(470, 300), 70, 22, stone, 1103);
+        draw_grass(p, QRectF(0, 250, 640, 220), 70,
+                   grand ? QColor(170, 160, 80) : QColor(80, 150, 60), 1104);
     }
     const double s = grand ? 1.04 : 1.0;
     const QPointF feet(kStageX, grand ? 344 : 334);
     if (grand)
-        lightRays(img, feet + QPointF(0, -170), 26, 420, 360, 0, QColor(255, 240, 180, 110), 1105);
+        light_rays(img, feet + QPointF(0, -170), 26, 420, 360, 0, QColor(255, 240, 180, 110), 1105);
     aura(img, feet + QPointF(0, -150 * s), 100 * s, 160 * s,
          QColor(255, 230, 150, grand ? 190 : 120));
 
     const QColor plate(238, 240, 248), gold(240, 192, 70);
     QPainter p;
-    beginPainter(p, img);
-    groundShadow(p, feet, 90 * s, 14, 110);
-    placeFigure(p, feet, s);
+    begin_painter(p, img);
+    ground_shadow(p, feet, 90 * s, 14, 110);
+    place_figure(p, feet, s);
     if (grand) {
-        featherWing(p, QPointF(-22, -186), 150, -1, QColor(255, 240, 190), 8);
-        featherWing(p, QPointF(22, -186), 150, 1, QColor(255, 240, 190), 8);
+        feather_wing(p, QPointF(-22, -186), 150, -1, QColor(255, 240, 190), 8);
+        feather_wing(p, QPointF(22, -186), 150, 1, QColor(255, 240, 190), 8);
     }
     // a long white cape edged with gold
     QPainterPath cape;
@@ -191,21 +191,21 @@ Picture knightScene(bool grand) {
     QPainterPath hem(QPointF(-78, -4));
     hem.quadTo(-40, 4, 0, -2);
     hem.quadTo(40, 4, 78, -4);
-    strokeLine(p, hem, gold, 4);
+    stroke_line(p, hem, gold, 4);
 
     Person k;
     k.pose(QPointF(-54, -146), QPointF(0, -124), QPointF(52, -136), QPointF(0, -108));
     k.build = 1.25;
     k.skin = plate;
     k.shirt = plate;
-    k.lowerColour = QColor(200, 204, 222);
+    k.lower_colour = QColor(200, 204, 222);
     k.boots = gold;
     k.glove = gold;
     k.sleeve = QColor(214, 218, 234);
     k.belt = gold;
     k.trim = gold;
     k.fist[0] = k.fist[1] = true;
-    drawLegs(p, k);
+    draw_legs(p, k);
     for (int sd : {-1, 1}) {
         const QPainterPath greave = capsule(QPointF(sd * 17, -60), 12, QPointF(sd * 19, -16), 10);
         ink(p, greave, shiny(greave.boundingRect(), plate), 1.5);
@@ -213,7 +213,7 @@ Picture knightScene(bool grand) {
         cop.addEllipse(QPointF(sd * 17, -64), 13, 10);
         ink(p, cop, shiny(cop.boundingRect(), gold), 1.4);
     }
-    drawBody(p, k);
+    draw_body(p, k);
     // breastplate with a sun on it, and plates over the hips
     QPainterPath chest;
     chest.moveTo(-36, -194);
@@ -225,7 +225,7 @@ Picture knightScene(bool grand) {
     ink(p, chest, shiny(chest.boundingRect(), plate), 1.8);
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
-    p.drawPath(starPath(QPointF(0, -168), 15, 6, 8, 0));
+    p.drawPath(star_path(QPointF(0, -168), 15, 6, 8, 0));
     p.setBrush(QColor(255, 255, 230));
     p.drawEllipse(QPointF(0, -168), 5, 5);
     for (int i = 0; i < 3; ++i) {
@@ -239,11 +239,11 @@ Picture knightScene(bool grand) {
         band.closeSubpath();
         ink(p, band, shiny(band.boundingRect(), i == 0 ? gold : plate), 1.3);
     }
-    drawArm(p, k, 0);
-    drawArm(p, k, 1);
-    knightSword(p, s, grand);
-    drawHand(p, k, 0, 90);
-    drawHand(p, k, 1, 90);
+    draw_arm(p, k, 0);
+    draw_arm(p, k, 1);
+    knight_sword(p, s, grand);
+    draw_hand(p, k, 0, 90);
+    draw_hand(p, k, 1, 90);
     for (int sd : {0, 1}) {
         const QPointF c = shoulder(k, sd) + QPointF(sd == 0 ? -6 : 6, -4);
         QPainterPath pad;
@@ -252,20 +252,20 @@ Picture knightScene(bool grand) {
         QPainterPath trim;
         trim.moveTo(c + QPointF(-22, 6));
         trim.quadTo(c + QPointF(0, 20), c + QPointF(22, 6));
-        strokeLine(p, trim, gold, 3);
+        stroke_line(p, trim, gold, 3);
         const double o = sd == 0 ? -1 : 1;
-        const QPainterPath fang = polygonPath(
+        const QPainterPath fang = polygon_path(
             {c + QPointF(o * 8, -14), c + QPointF(o * 26, -28), c + QPointF(o * 20, -8)});
         ink(p, fang, shiny(fang.boundingRect(), gold), 1.2);
     }
-    knightHelm(p, headCentre(k), plate, gold, grand);
+    knight_helm(p, head_centre(k), plate, gold, grand);
     p.end();
     if (grand) {
         QPainterPath blade;
         blade.addRect(QRectF(feet.x() - 10 * s, feet.y() - 96 * s, 20 * s, 86 * s));
-        paintGlow(img, blade, QColor(160, 220, 255, 140), 10, true);
+        paint_glow(img, blade, QColor(160, 220, 255, 140), 10, true);
     }
-    beginPainter(p, img);
+    begin_painter(p, img);
     sparkles(p, QRectF(feet.x() - 130, feet.y() - 300, 260, 260), grand ? 16 : 8, 4, 10,
              QColor(255, 246, 200), grand ? 1106 : 1107);
     return {grand ? QStringLiteral("vomact2.bmp") : QStringLiteral("vomact.bmp"), img,
@@ -274,22 +274,22 @@ Picture knightScene(bool grand) {
 
 // ---------------------------------------------------------------- the ghost
 
-Picture ghostScene() {
+Picture ghost_scene() {
     Outdoor o;
-    o.setSky(qRgb(8, 10, 32), qRgb(26, 34, 80), qRgb(70, 80, 120), 250)
-        .setSun(QPointF(520, 70), 26, 0.4)
-        .setClouds(0.3, qRgb(110, 120, 170), qRgb(30, 34, 70))
-        .setGround(qRgb(40, 56, 70), qRgb(20, 30, 40), qRgb(60, 80, 90));
-    o.sunColour = qRgb(250, 246, 220);
-    o.glowColour = qRgb(130, 150, 220);
+    o.set_sky(qRgb(8, 10, 32), qRgb(26, 34, 80), qRgb(70, 80, 120), 250)
+        .set_sun(QPointF(520, 70), 26, 0.4)
+        .set_clouds(0.3, qRgb(110, 120, 170), qRgb(30, 34, 70))
+        .set_ground(qRgb(40, 56, 70), qRgb(20, 30, 40), qRgb(60, 80, 90));
+    o.sun_colour = qRgb(250, 246, 220);
+    o.glow_colour = qRgb(130, 150, 220);
     o.stars = 200;
     o.ridges = {{250, 40, 120, 0.2, qRgb(24, 30, 56), qRgb(50, 60, 90), 1201}};
     o.seed = 1202;
-    QImage img = paintOutdoor(o);
+    QImage img = paint_outdoor(o);
     QPainter p;
-    beginPainter(p, img);
-    drawTree(p, QPointF(560, 300), 250, QColor(40, 40, 60), QColor(40, 36, 50), TreeKind::Dead,
-             1203);
+    begin_painter(p, img);
+    draw_tree(p, QPointF(560, 300), 250, QColor(40, 40, 60), QColor(40, 36, 50), TreeKind::Dead,
+              1203);
     // a crooked iron fence and old gravestones
     p.setPen(QPen(QColor(20, 20, 30), 2.2));
     for (double x = 0; x < 640; x += 14) {
@@ -314,19 +314,19 @@ Picture ghostScene() {
         tilt.rotate(rng.range(-8, 8));
         tilt.translate(-x, -y);
         slab = tilt.map(slab);
-        groundShadow(p, QPointF(x + w * 0.3, y), w * 0.8, w * 0.14, 110);
+        ground_shadow(p, QPointF(x + w * 0.3, y), w * 0.8, w * 0.14, 110);
         ink(p, slab, lit(slab.boundingRect(), stone), 1.5);
         p.setPen(QPen(shade(stone, 0.55), 1.4));
         const QPointF c = tilt.map(QPointF(x, y - h * 0.55));
         p.drawLine(c + QPointF(-w * 0.2, 0), c + QPointF(w * 0.2, 0));
         p.drawLine(c + QPointF(-w * 0.2, w * 0.15), c + QPointF(w * 0.15, w * 0.15));
     }
-    drawGrass(p, QRectF(0, 260, 640, 210), 60, QColor(50, 80, 70), 1205);
+    draw_grass(p, QRectF(0, 260, 640, 210), 60, QColor(50, 80, 70), 1205);
     p.end();
-    addMist(img, qRgb(120, 140, 180), 0.5, 240, 420, 1206);
+    add_mist(img, qRgb(120, 140, 180), 0.5, 240, 420, 1206);
 
     // the ghost itself, painted on its own layer and laid over the night half see-through
-    QImage layer = newLayer(kW, kH);
+    QImage layer = new_layer(kW, kH);
     QPainterPath body;
     body.moveTo(170, 150);
     body.cubicTo(170, 60, 310, 60, 310, 150);
@@ -340,7 +340,7 @@ Picture ghostScene() {
     body.closeSubpath();
     {
         QPainter g;
-        beginPainter(g, layer);
+        begin_painter(g, layer);
         QLinearGradient fill(QPointF(0, 70), QPointF(0, 290));
         fill.setColorAt(0, QColor(250, 252, 255, 240));
         fill.setColorAt(0.6, QColor(200, 220, 255, 200));
@@ -367,7 +367,7 @@ Picture ghostScene() {
         g.drawEllipse(QPointF(200, 162), 8, 4);
         g.drawEllipse(QPointF(282, 162), 8, 4);
     }
-    paintGlow(img, body, QColor(120, 160, 255, 150), 16, true);
+    paint_glow(img, body, QColor(120, 160, 255, 150), 16, true);
     {
         QPainter g(&img);
         g.setOpacity(0.82);
@@ -380,42 +380,42 @@ Picture ghostScene() {
 
 // ---------------------------------------------------------------- the weirdo
 
-Picture weirdoScene() {
+Picture weirdo_scene() {
     Outdoor o;
-    o.setSky(qRgb(110, 170, 240), qRgb(190, 200, 250), qRgb(255, 220, 240), 236)
-        .setGround(qRgb(170, 220, 120), qRgb(110, 190, 90), qRgb(230, 250, 160));
+    o.set_sky(qRgb(110, 170, 240), qRgb(190, 200, 250), qRgb(255, 220, 240), 236)
+        .set_ground(qRgb(170, 220, 120), qRgb(110, 190, 90), qRgb(230, 250, 160));
     o.clouds = 0.35;
-    o.cloudDark = qRgb(230, 190, 230);
+    o.cloud_dark = qRgb(230, 190, 230);
     o.ridges = {{236, 40, 70, 0.0, qRgb(140, 200, 150), qRgb(210, 230, 220), 1301}};
     o.seed = 1302;
-    QImage img = paintOutdoor(o);
+    QImage img = paint_outdoor(o);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     // polka-dot toadstools and candy flowers
     for (const auto& [x, y, h] : {std::tuple{60.0, 300.0, 70.0}, std::tuple{110.0, 280.0, 40.0},
                                   std::tuple{470.0, 290.0, 60.0}, std::tuple{560.0, 350.0, 90.0}}) {
-        drawMushroom(p, QPointF(x, y), h, QColor(250, 120, 190), false);
+        draw_mushroom(p, QPointF(x, y), h, QColor(250, 120, 190), false);
     }
-    drawFlowers(
+    draw_flowers(
         p, QRectF(0, 250, 640, 220), 60,
         {QColor(255, 120, 200), QColor(120, 220, 255), QColor(255, 240, 90), QColor(200, 140, 255)},
         1303);
-    drawGrass(p, QRectF(0, 250, 640, 220), 60, QColor(90, 170, 70), 1304);
-    groundShadow(p, QPointF(246, 334), 90, 12, 100);
+    draw_grass(p, QRectF(0, 250, 640, 220), 60, QColor(90, 170, 70), 1304);
+    ground_shadow(p, QPointF(246, 334), 90, 12, 100);
 
     // a long striped leg and a short stumpy one with a flipper
-    const QPainterPath longLeg = capsule(QPointF(206, 250), 9, QPointF(198, 318), 7);
-    ink(p, longLeg, QColor(255, 255, 255), 1.5);
+    const QPainterPath long_leg = capsule(QPointF(206, 250), 9, QPointF(198, 318), 7);
+    ink(p, long_leg, QColor(255, 255, 255), 1.5);
     p.save();
-    p.setClipPath(longLeg);
+    p.setClipPath(long_leg);
     p.setPen(QPen(QColor(230, 50, 60), 5));
     for (double y = 250; y < 320; y += 11) p.drawLine(QPointF(180, y), QPointF(230, y + 4));
     p.restore();
     QPainterPath shoe;
     shoe.addRoundedRect(QRectF(176, 314, 44, 20), 10, 10);
     ink(p, shoe, lit(shoe.boundingRect(), QColor(220, 40, 50)), 1.6);
-    const QPainterPath shortLeg = capsule(QPointF(290, 284), 14, QPointF(294, 318), 12);
-    ink(p, shortLeg, lit(shortLeg.boundingRect(), QColor(120, 200, 200)), 1.6);
+    const QPainterPath short_leg = capsule(QPointF(290, 284), 14, QPointF(294, 318), 12);
+    ink(p, short_leg, lit(short_leg.boundingRect(), QColor(120, 200, 200)), 1.6);
     QPainterPath flipper;
     flipper.moveTo(282, 318);
     flipper.lineTo(330, 326);
@@ -436,13 +436,13 @@ Picture weirdoScene() {
     ink(p, body, lit(body.boundingRect(), QColor(236, 110, 200)), 2.0);
     p.save();
     p.setClipPath(body);
-    QPainterPath rightHalf;
-    rightHalf.moveTo(252, 60);
-    rightHalf.cubicTo(230, 140, 290, 220, 250, 320);
-    rightHalf.lineTo(360, 320);
-    rightHalf.lineTo(360, 60);
-    rightHalf.closeSubpath();
-    p.setClipPath(rightHalf, Qt::IntersectClip);
+    QPainterPath right_half;
+    right_half.moveTo(252, 60);
+    right_half.cubicTo(230, 140, 290, 220, 250, 320);
+    right_half.lineTo(360, 320);
+    right_half.lineTo(360, 60);
+    right_half.closeSubpath();
+    p.setClipPath(right_half, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 220, 170));
     p.drawRect(QRectF(180, 60, 180, 260));
@@ -469,17 +469,17 @@ Picture weirdoScene() {
     p.drawPath(body);
 
     // one huge eye and one tiny one, looking different ways
-    QPainterPath bigEye;
-    bigEye.addEllipse(QPointF(222, 150), 30, 32);
-    ink(p, bigEye, QColor(255, 255, 255), 2.0);
+    QPainterPath big_eye;
+    big_eye.addEllipse(QPointF(222, 150), 30, 32);
+    ink(p, big_eye, QColor(255, 255, 255), 2.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 20, 40));
     p.drawEllipse(QPointF(210, 164), 9, 10);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(207, 160), 3, 3);
-    QPainterPath smallEye;
-    smallEye.addEllipse(QPointF(282, 136), 8, 9);
-    ink(p, smallEye, QColor(255, 255, 255), 1.6);
+    QPainterPath small_eye;
+    small_eye.addEllipse(QPointF(282, 136), 8, 9);
+    ink(p, small_eye, QColor(255, 255, 255), 1.6);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 20, 40));
     p.drawEllipse(QPointF(286, 132), 3.5, 3.5);
@@ -512,13 +512,13 @@ Picture weirdoScene() {
     p.setPen(QPen(kInk, 1.6));
     p.drawLine(QPointF(248, 64), QPointF(248, 46));
     const QPainterPath blades =
-        polygonPath({QPointF(248, 46), QPointF(214, 38), QPointF(214, 46)})
-            .united(polygonPath({QPointF(248, 46), QPointF(282, 54), QPointF(282, 46)}));
+        polygon_path({QPointF(248, 46), QPointF(214, 38), QPointF(214, 46)})
+            .united(polygon_path({QPointF(248, 46), QPointF(282, 54), QPointF(282, 46)}));
     ink(p, blades, QColor(255, 80, 80), 1.3);
     QPainterPath spring(QPointF(306, 110));
     for (int i = 0; i < 6; ++i)
         spring.quadTo(QPointF(318 + (i % 2) * 10, 100 - i * 6), QPointF(316 + i * 2, 96 - i * 7));
-    strokeLine(p, spring, kInk, 1.8);
+    stroke_line(p, spring, kInk, 1.8);
     QPainterPath ball;
     ball.addEllipse(QPointF(328, 52), 8, 8);
     ink(p, ball, lit(ball.boundingRect(), QColor(255, 230, 60)), 1.4);
@@ -531,11 +531,11 @@ Picture weirdoScene() {
 
 enum class Blob { Weak, Weakest, Strong };
 
-void blobFigure(QPainter& p, QPointF feet, Blob kind) {
+void blob_figure(QPainter& p, QPointF feet, Blob kind) {
     const double h = kind == Blob::Weakest ? 58 : kind == Blob::Weak ? 104 : 290;
     const double w = h * (kind == Blob::Strong ? 0.9 : 1.0);
     const QColor skin = kind == Blob::Strong ? QColor(120, 200, 120) : QColor(170, 230, 180);
-    groundShadow(p, feet, w * 0.6, std::max(6.0, h * 0.06), 110);
+    ground_shadow(p, feet, w * 0.6, std::max(6.0, h * 0.06), 110);
     p.save();
     p.translate(feet);
     p.scale(w / 100.0, h / 100.0);
@@ -576,7 +576,7 @@ void blobFigure(QPainter& p, QPointF feet, Blob kind) {
         f.brow = -1.0;
         f.blush = true;
     }
-    drawFace(p, face, kind == Blob::Strong ? 64 : 28 * k, f);
+    draw_face(p, face, kind == Blob::Strong ? 64 : 28 * k, f);
     if (kind == Blob::Weakest) {
         // tears, sweat and a sticking plaster: the most pathetic creature on the island
         p.setPen(Qt::NoPen);
@@ -584,8 +584,8 @@ void blobFigure(QPainter& p, QPointF feet, Blob kind) {
         for (const QPointF& d : {QPointF(-12, 4), QPointF(12, 4)})
             p.drawEllipse(face + d * k + QPointF(0, 10), 2, 4);
         const QPainterPath plaster =
-            polygonPath({face + QPointF(-14, -30), face + QPointF(4, -38), face + QPointF(7, -31),
-                         face + QPointF(-11, -23)});
+            polygon_path({face + QPointF(-14, -30), face + QPointF(4, -38), face + QPointF(7, -31),
+                          face + QPointF(-11, -23)});
         ink(p, plaster, QColor(250, 220, 180), 1.1);
     }
     if (kind != Blob::Strong) {
@@ -640,37 +640,37 @@ void blobFigure(QPainter& p, QPointF feet, Blob kind) {
     QPainterPath band;
     band.moveTo(feet + QPointF(-w * 0.32, -h * 0.72));
     band.quadTo(feet + QPointF(0, -h * 0.76), feet + QPointF(w * 0.36, -h * 0.68));
-    strokeLine(p, band, kInk, 16);
-    strokeLine(p, band, QColor(220, 40, 50), 12);
+    stroke_line(p, band, kInk, 16);
+    stroke_line(p, band, QColor(220, 40, 50), 12);
     const QPainterPath tail1 =
         taper(feet + QPointF(w * 0.36, -h * 0.68), feet + QPointF(w * 0.46, -h * 0.66),
               feet + QPointF(w * 0.5, -h * 0.6), feet + QPointF(w * 0.6, -h * 0.6), 10, 4);
     ink(p, tail1, QColor(220, 40, 50), 1.6);
 }
 
-Picture blobScene(Blob kind) {
+Picture blob_scene(Blob kind) {
     Outdoor o;
-    o.setSun(QPointF(90, 60), 0, 0.4)
-        .setGround(qRgb(140, 196, 96), qRgb(90, 160, 70), qRgb(190, 226, 130))
-        .setPath(170, qRgb(214, 190, 140), kStageX, 30);
+    o.set_sun(QPointF(90, 60), 0, 0.4)
+        .set_ground(qRgb(140, 196, 96), qRgb(90, 160, 70), qRgb(190, 226, 130))
+        .set_path(170, qRgb(214, 190, 140), kStageX, 30);
     o.horizon = 228;
     o.clouds = 0.35;
     o.ridges = {{228, 44, 120, 0.25, qRgb(110, 150, 190), qRgb(190, 214, 226), 1401},
                 {232, 22, 50, 0.05, qRgb(70, 140, 80), qRgb(140, 180, 130), 1402}};
     o.seed = 1403;
-    QImage img = paintOutdoor(o);
+    QImage img = paint_outdoor(o);
     QPainter p;
-    beginPainter(p, img);
-    drawTree(p, QPointF(60, 270), 170, QColor(70, 150, 70), QColor(110, 76, 48), TreeKind::Broad,
-             1404);
-    drawTree(p, QPointF(500, 250), 120, QColor(64, 140, 66), QColor(110, 76, 48), TreeKind::Broad,
-             1405);
-    drawTree(p, QPointF(600, 276), 180, QColor(70, 150, 70), QColor(110, 76, 48), TreeKind::Broad,
-             1406);
-    drawGrass(p, QRectF(0, 240, 640, 230), 80, QColor(80, 150, 60), 1407);
-    drawFlowers(p, QRectF(0, 250, 640, 220), 30, {QColor(255, 255, 255), QColor(255, 230, 120)},
-                1408);
-    blobFigure(p, QPointF(kStageX, kGroundY), kind);
+    begin_painter(p, img);
+    draw_tree(p, QPointF(60, 270), 170, QColor(70, 150, 70), QColor(110, 76, 48), TreeKind::Broad,
+              1404);
+    draw_tree(p, QPointF(500, 250), 120, QColor(64, 140, 66), QColor(110, 76, 48), TreeKind::Broad,
+              1405);
+    draw_tree(p, QPointF(600, 276), 180, QColor(70, 150, 70), QColor(110, 76, 48), TreeKind::Broad,
+              1406);
+    draw_grass(p, QRectF(0, 240, 640, 230), 80, QColor(80, 150, 60), 1407);
+    draw_flowers(p, QRectF(0, 250, 640, 220), 30, {QColor(255, 255, 255), QColor(255, 230, 120)},
+                 1408);
+    blob_figure(p, QPointF(kStageX, kGroundY), kind);
     p.end();
     const QString name = kind == Blob::Weak      ? QStringLiteral("yowakko.bmp")
                          : kind == Blob::Weakest ? QStringLiteral("yowakko_s.bmp")
@@ -686,12 +686,12 @@ const QColor kHorn(240, 226, 196);
 const QColor kMembrane(150, 40, 60);
 constexpr double kDragonScale = 0.92;
 
-// A bat-like wing spreading back from `root`, turned up by `turnDeg`.
-void dragonWing(QPainter& p, QPointF root, double s, const QColor& membrane, double lift,
-                double turnDeg) {
+// A bat-like wing spreading back from `root`, turned up by `turn_deg`.
+void dragon_wing(QPainter& p, QPointF root, double s, const QColor& membrane, double lift,
+                 double turn_deg) {
     p.save();
     p.translate(root);
-    p.rotate(turnDeg);
+    p.rotate(turn_deg);
     p.translate(-root);
     const QPointF wrist = root + QPointF(-30 * s, -170 * s + lift);
     const QPointF tips[4] = {root + QPointF(-190 * s, -150 * s + lift),
@@ -716,7 +716,7 @@ void dragonWing(QPainter& p, QPointF root, double s, const QColor& membrane, dou
         const QPainterPath finger = capsule(wrist, 5 * s, t, 2 * s);
         ink(p, finger, shade(kScale, 0.85), 1.2);
     }
-    const QPainterPath claw = polygonPath(
+    const QPainterPath claw = polygon_path(
         {wrist + QPointF(-4, 0), wrist + QPointF(6 * s, -20 * s), wrist + QPointF(5, 2)});
     ink(p, claw, kHorn, 1.2);
     p.restore();
@@ -725,13 +725,13 @@ void dragonWing(QPainter& p, QPointF root, double s, const QColor& membrane, dou
 void claws(QPainter& p, QPointF foot, double s) {
     for (int i = 0; i < 3; ++i) {
         const QPointF c = foot + QPointF((8 + i * 10) * s, 0);
-        const QPainterPath claw = polygonPath(
+        const QPainterPath claw = polygon_path(
             {c + QPointF(-4 * s, -6 * s), c + QPointF(8 * s, 0), c + QPointF(-4 * s, 1)});
         ink(p, claw, kHorn, 1.1);
     }
 }
 
-void greatDragon(QPainter& p, QPointF ground, double scale) {
+void great_dragon(QPainter& p, QPointF ground, double scale) {
     const double s = 1.0;
     p.save();
     p.translate(ground);
@@ -741,17 +741,17 @@ void greatDragon(QPainter& p, QPointF ground, double scale) {
     const QPainterPath tail =
         taper(QPointF(-60, -80), QPointF(-150, -60), QPointF(-170, 0), QPointF(-250, -30), 50, 6);
     ink(p, tail, lit(tail.boundingRect(), kScale), 1.8);
-    const QPainterPath spade = polygonPath(
+    const QPainterPath spade = polygon_path(
         {QPointF(-246, -30), QPointF(-270, -56), QPointF(-262, -22), QPointF(-278, -6)});
     ink(p, spade, shade(kScale, 0.8), 1.4);
     // far wing and far legs, in shadow
-    dragonWing(p, QPointF(40, -170), 0.85, shade(kMembrane, 0.7), 0, 96);
-    const QPainterPath farLeg =
+    dragon_wing(p, QPointF(40, -170), 0.85, shade(kMembrane, 0.7), 0, 96);
+    const QPainterPath far_leg =
         limb(QPointF(60, -110), 26, QPointF(92, -60), 17, QPointF(96, -6), 13);
-    ink(p, farLeg, shade(kScale, 0.6), 1.6);
-    const QPainterPath farHind =
+    ink(p, far_leg, shade(kScale, 0.6), 1.6);
+    const QPainterPath far_hind =
         limb(QPointF(-60, -90), 34, QPointF(-24, -50), 19, QPointF(-16, -6), 13);
-    ink(p, farHind, shade(kScale, 0.6), 1.6);
+    ink(p, far_hind, shade(kScale, 0.6), 1.6);
     // body
     QPainterPath body;
     body.moveTo(-90, -90);
@@ -774,19 +774,19 @@ void greatDragon(QPainter& p, QPointF ground, double scale) {
     p.setClipPath(belly);
     p.setPen(QPen(shade(kBelly, 0.65), 1.4));
     for (int i = 0; i < 14; ++i) {
-        const QPointF c = i < 7 ? bezierAt(QPointF(80, -236), QPointF(70, -200), QPointF(104, -160),
-                                           QPointF(70, -100), i / 7.0)
-                                : bezierAt(QPointF(70, -100), QPointF(30, -62), QPointF(-30, -56),
-                                           QPointF(-80, -76), (i - 7) / 7.0);
+        const QPointF c = i < 7 ? bezier_at(QPointF(80, -236), QPointF(70, -200),
+                                            QPointF(104, -160), QPointF(70, -100), i / 7.0)
+                                : bezier_at(QPointF(70, -100), QPointF(30, -62), QPointF(-30, -56),
+                                            QPointF(-80, -76), (i - 7) / 7.0);
         p.drawLine(c + QPointF(-30, -6), c + QPointF(30, 6));
     }
     p.restore();
     // spines along the back and neck
     for (int i = 0; i < 9; ++i) {
-        const QPointF c = bezierAt(QPointF(-80, -120), QPointF(-30, -176), QPointF(40, -190),
-                                   QPointF(70, -240), i / 8.0);
+        const QPointF c = bezier_at(QPointF(-80, -120), QPointF(-30, -176), QPointF(40, -190),
+                                    QPointF(70, -240), i / 8.0);
         const QPainterPath spine =
-            polygonPath({c + QPointF(-9, 4), c + QPointF(-4, -18), c + QPointF(9, 2)});
+            polygon_path({c + QPointF(-9, 4), c + QPointF(-4, -18), c + QPointF(9, 2)});
         ink(p, spine, kHorn, 1.2);
     }
     // near legs
@@ -799,7 +799,7 @@ void greatDragon(QPainter& p, QPointF ground, double scale) {
     ink(p, fore, lit(fore.boundingRect(), kScale), 1.8);
     claws(p, QPointF(106, -2), s);
     // near wing, raised high over the back
-    dragonWing(p, QPointF(10, -160), 0.95, kMembrane, -20, 22);
+    dragon_wing(p, QPointF(10, -160), 0.95, kMembrane, -20, 22);
     // the head, facing the adventurer
     p.translate(-26, 0);
     QPainterPath head;
@@ -814,11 +814,11 @@ void greatDragon(QPainter& p, QPointF ground, double scale) {
     ink(p, head, lit(head.boundingRect(), kScale), 2.0);
     QPainterPath mouth(QPointF(196, -248));
     mouth.lineTo(136, -244);
-    strokeLine(p, mouth, kInk, 2.0);
+    stroke_line(p, mouth, kInk, 2.0);
     for (int i = 0; i < 4; ++i) {
         const QPainterPath tooth =
-            polygonPath({QPointF(180 - i * 10, -247), QPointF(174 - i * 10, -247),
-                         QPointF(177 - i * 10, -240)});
+            polygon_path({QPointF(180 - i * 10, -247), QPointF(174 - i * 10, -247),
+                          QPointF(177 - i * 10, -240)});
         ink(p, tooth, QColor(255, 255, 240), 0.8);
     }
     for (int sd : {0, 1}) {
@@ -837,17 +837,17 @@ void greatDragon(QPainter& p, QPointF ground, double scale) {
     p.drawEllipse(QPointF(144, -271), 1.8, 4);
     QPainterPath brow(QPointF(124, -276));
     brow.quadTo(142, -290, 160, -276);
-    strokeLine(p, brow, shade(kScale, 0.5), 3);
+    stroke_line(p, brow, shade(kScale, 0.5), 3);
     p.setBrush(QColor(40, 10, 10));
     p.drawEllipse(QPointF(188, -262), 3, 2);
     p.restore();
 }
 
-void babyDragon(QPainter& p, QPointF ground) {
+void baby_dragon(QPainter& p, QPointF ground) {
     p.save();
     p.translate(ground);
     p.scale(1.25, 1.25);
-    groundShadow(p, QPointF(0, 0), 70, 9, 100);
+    ground_shadow(p, QPointF(0, 0), 70, 9, 100);
     // tail curled round in front of the feet
     const QPainterPath tail =
         taper(QPointF(-30, -20), QPointF(-70, -10), QPointF(-60, 8), QPointF(-10, 4), 24, 6);
@@ -907,40 +907,40 @@ void babyDragon(QPainter& p, QPointF ground) {
     f.nose = false;
     f.mouth = Mouth::Smile;
     f.blush = true;
-    drawFace(p, QPointF(-2, -120), 27, f);
+    draw_face(p, QPointF(-2, -120), 27, f);
     p.restore();
 }
 
-Picture dragonScene(bool baby) {
+Picture dragon_scene(bool baby) {
     Outdoor o;
     if (baby) {
-        o.skyTop = qRgb(90, 80, 160);
-        o.skyMid = qRgb(230, 140, 130);
-        o.skyLow = qRgb(255, 210, 150);
-        o.glowColour = qRgb(255, 220, 160);
+        o.sky_top = qRgb(90, 80, 160);
+        o.sky_mid = qRgb(230, 140, 130);
+        o.sky_low = qRgb(255, 210, 150);
+        o.glow_colour = qRgb(255, 220, 160);
     } else {
-        o.skyTop = qRgb(40, 10, 20);
-        o.skyMid = qRgb(130, 36, 30);
-        o.skyLow = qRgb(250, 140, 60);
-        o.glowColour = qRgb(255, 150, 60);
+        o.sky_top = qRgb(40, 10, 20);
+        o.sky_mid = qRgb(130, 36, 30);
+        o.sky_low = qRgb(250, 140, 60);
+        o.glow_colour = qRgb(255, 150, 60);
     }
-    o.setSun(QPointF(470, 240), 0, 0.6)
-        .setClouds(0.45, baby ? qRgb(255, 220, 190) : qRgb(220, 110, 70),
-                   baby ? qRgb(140, 100, 150) : qRgb(60, 20, 30))
-        .setGround(baby ? qRgb(130, 100, 90) : qRgb(80, 50, 44),
-                   baby ? qRgb(90, 70, 64) : qRgb(40, 26, 26),
-                   baby ? qRgb(170, 140, 110) : qRgb(120, 60, 40));
+    o.set_sun(QPointF(470, 240), 0, 0.6)
+        .set_clouds(0.45, baby ? qRgb(255, 220, 190) : qRgb(220, 110, 70),
+                    baby ? qRgb(140, 100, 150) : qRgb(60, 20, 30))
+        .set_ground(baby ? qRgb(130, 100, 90) : qRgb(80, 50, 44),
+                    baby ? qRgb(90, 70, 64) : qRgb(40, 26, 26),
+                    baby ? qRgb(170, 140, 110) : qRgb(120, 60, 40));
     o.horizon = 250;
     o.ridges = {{250, 150, 110, 0.9, baby ? qRgb(90, 70, 110) : qRgb(50, 26, 30),
                  baby ? qRgb(200, 140, 140) : qRgb(160, 60, 40), 1501}};
     o.texture = 0.9;
     o.seed = 1502;
-    QImage img = paintOutdoor(o);
+    QImage img = paint_outdoor(o);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     // a smoking volcano in the range and crags around the ledge
     const QPainterPath cone =
-        polygonPath({QPointF(380, 252), QPointF(452, 150), QPointF(492, 150), QPointF(580, 252)});
+        polygon_path({QPointF(380, 252), QPointF(452, 150), QPointF(492, 150), QPointF(580, 252)});
     QLinearGradient cg(380, 0, 580, 0);
     cg.setColorAt(0, baby ? QColor(120, 90, 120) : QColor(80, 36, 36));
     cg.setColorAt(1, baby ? QColor(60, 50, 80) : QColor(30, 14, 18));
@@ -949,12 +949,12 @@ Picture dragonScene(bool baby) {
     for (int i = 0; i < 6; ++i)
         smoke.addEllipse(QPointF(472 + i * 14, 130 - i * 18), 14 + i * 4, 11 + i * 3);
     p.end();
-    paintGlow(img, solid(smoke), baby ? QColor(220, 200, 220, 150) : QColor(40, 24, 24, 200), 8);
-    beginPainter(p, img);
-    drawBoulder(p, QPointF(40, 360), 160, 150, baby ? QColor(120, 100, 110) : QColor(70, 50, 50),
-                1503);
-    drawBoulder(p, QPointF(590, 380), 180, 170, baby ? QColor(110, 90, 100) : QColor(60, 42, 44),
-                1504);
+    paint_glow(img, solid(smoke), baby ? QColor(220, 200, 220, 150) : QColor(40, 24, 24, 200), 8);
+    begin_painter(p, img);
+    draw_boulder(p, QPointF(40, 360), 160, 150, baby ? QColor(120, 100, 110) : QColor(70, 50, 50),
+                 1503);
+    draw_boulder(p, QPointF(590, 380), 180, 170, baby ? QColor(110, 90, 100) : QColor(60, 42, 44),
+                 1504);
     if (baby) {
         // the nest with the shell it hatched from
         QPainterPath nest;
@@ -979,10 +979,10 @@ Picture dragonScene(bool baby) {
             p.setBrush(QColor(200, 80, 80));
             p.drawEllipse(c + QPointF(-6, 10), 3, 3);
         }
-        babyDragon(p, QPointF(kStageX, 334));
+        baby_dragon(p, QPointF(kStageX, 334));
     } else {
-        groundShadow(p, QPointF(kStageX - 50, 334), 150, 14, 120);
-        greatDragon(p, QPointF(kStageX - 100, 334), kDragonScale);
+        ground_shadow(p, QPointF(kStageX - 50, 334), 150, 14, 120);
+        great_dragon(p, QPointF(kStageX - 100, 334), kDragonScale);
     }
     p.end();
     if (!baby) {
@@ -990,7 +990,7 @@ Picture dragonScene(bool baby) {
         eye.addEllipse(
             QPointF(kStageX - 100 + (142 + 30 - 26) * kDragonScale, 334 - 271 * kDragonScale), 7,
             4);
-        paintGlow(img, eye, QColor(255, 200, 60, 220), 6, true);
+        paint_glow(img, eye, QColor(255, 200, 60, 220), 6, true);
         motes(img, QRectF(0, 60, 640, 300), 40, QColor(255, 140, 50, 180), 2.0, 1506);
     }
     return {baby ? QStringLiteral("dragon_s.bmp") : QStringLiteral("dragon.bmp"), img,
@@ -999,21 +999,21 @@ Picture dragonScene(bool baby) {
 
 // ---------------------------------------------------------------- the masked wanderer
 
-Picture wandererScene() {
+Picture wanderer_scene() {
     Outdoor o;
-    o.setSky(qRgb(10, 12, 40), qRgb(50, 40, 110), qRgb(120, 170, 190), 256)
-        .setSun(QPointF(kStageX, 200), 0, 0.3)
-        .setGround(qRgb(50, 70, 90), qRgb(20, 26, 40), qRgb(80, 110, 130));
-    o.glowColour = qRgb(160, 220, 230);
+    o.set_sky(qRgb(10, 12, 40), qRgb(50, 40, 110), qRgb(120, 170, 190), 256)
+        .set_sun(QPointF(kStageX, 200), 0, 0.3)
+        .set_ground(qRgb(50, 70, 90), qRgb(20, 26, 40), qRgb(80, 110, 130));
+    o.glow_colour = qRgb(160, 220, 230);
     o.stars = 260;
     o.ridges = {{256, 30, 80, 0.5, qRgb(30, 30, 60), qRgb(80, 110, 140), 1601}};
     o.seed = 1602;
-    QImage img = paintOutdoor(o);
+    QImage img = paint_outdoor(o);
     // ribbons of aurora over the plain
-    QImage sky = newLayer(kW, kH);
+    QImage sky = new_layer(kW, kH);
     {
         QPainter a;
-        beginPainter(a, sky);
+        begin_painter(a, sky);
         for (int i = 0; i < 3; ++i) {
             QPainterPath band;
             const double y = 60 + i * 40;
@@ -1032,18 +1032,18 @@ Picture wandererScene() {
             a.drawPath(band);
         }
     }
-    blurLayer(sky, 8, 2);
+    blur_layer(sky, 8, 2);
     {
         QPainter a(&img);
         a.setCompositionMode(QPainter::CompositionMode_Plus);
         a.drawImage(0, 0, sky);
     }
-    addMist(img, qRgb(90, 120, 150), 0.45, 240, 380, 1603);
+    add_mist(img, qRgb(90, 120, 150), 0.45, 240, 380, 1603);
     aura(img, QPointF(kStageX, 190), 90, 150, QColor(120, 200, 255, 90));
 
     QPainter p;
-    beginPainter(p, img);
-    groundShadow(p, QPointF(kStageX, 334), 60, 9, 80);
+    begin_painter(p, img);
+    ground_shadow(p, QPointF(kStageX, 334), 60, 9, 80);
     const QColor cloak(44, 40, 92), trim(220, 190, 110);
     // the cloak, tattered at the hem and fading into wisps
     QPainterPath body;
@@ -1080,11 +1080,11 @@ Picture wandererScene() {
     hood.quadTo(kStageX, 170, kStageX - 52, 150);
     hood.closeSubpath();
     ink(p, hood, lit(hood.boundingRect(), cloak), 2.0);
-    QPainterPath shadowIn;
-    shadowIn.addEllipse(QPointF(kStageX + 2, 112), 34, 42);
+    QPainterPath shadow_in;
+    shadow_in.addEllipse(QPointF(kStageX + 2, 112), 34, 42);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(8, 6, 20));
-    p.drawPath(shadowIn.intersected(hood));
+    p.drawPath(shadow_in.intersected(hood));
     // the white mask
     QPainterPath mask;
     mask.moveTo(kStageX - 22, 90);
@@ -1131,10 +1131,10 @@ Picture wandererScene() {
     flame.moveTo(kStageX + 66, 200);
     flame.cubicTo(kStageX + 76, 212, kStageX + 74, 226, kStageX + 66, 226);
     flame.cubicTo(kStageX + 58, 226, kStageX + 56, 212, kStageX + 66, 200);
-    lightPool(img, QPointF(kStageX + 66, 214), 80, QColor(80, 170, 255, 90));
-    glowingShape(img, flame, QColor(210, 250, 255), QColor(90, 200, 255, 255), 16);
+    light_pool(img, QPointF(kStageX + 66, 214), 80, QColor(80, 170, 255, 90));
+    glowing_shape(img, flame, QColor(210, 250, 255), QColor(90, 200, 255, 255), 16);
     // rings of light circling the wanderer
-    beginPainter(p, img);
+    begin_painter(p, img);
     for (int i = 0; i < 2; ++i) {
         p.save();
         p.translate(kStageX, 200 + i * 50);
@@ -1157,12 +1157,12 @@ Picture wandererScene() {
 
 }  // namespace
 
-std::vector<Picture> drawCreatureScenes() {
-    return paintAll({[] { return knightScene(false); }, [] { return knightScene(true); },
-                     ghostScene, weirdoScene, [] { return blobScene(Blob::Weak); },
-                     [] { return blobScene(Blob::Weakest); },
-                     [] { return blobScene(Blob::Strong); }, [] { return dragonScene(false); },
-                     [] { return dragonScene(true); }, wandererScene});
+std::vector<Picture> draw_creature_scenes() {
+    return paint_all({[] { return knight_scene(false); }, [] { return knight_scene(true); },
+                      ghost_scene, weirdo_scene, [] { return blob_scene(Blob::Weak); },
+                      [] { return blob_scene(Blob::Weakest); },
+                      [] { return blob_scene(Blob::Strong); }, [] { return dragon_scene(false); },
+                      [] { return dragon_scene(true); }, wanderer_scene});
 }
 
 }  // namespace quill::assetgen::scene

@@ -24,22 +24,22 @@ double side(int s) {
     return s == 0 ? -1.0 : 1.0;
 }
 
-QColor sleeveOf(const Person& m) {
+QColor sleeve_of(const Person& m) {
     if (m.sleeve.isValid()) return m.sleeve;
     return m.coat.isValid() ? m.coat : m.shirt;
 }
 
-QPointF hipJoint(const Person& m, int s) {
+QPointF hip_joint(const Person& m, int s) {
     return {side(s) * 12 * m.build, kHipY * m.height};
 }
-QPointF kneeJoint(const Person& m, int s) {
+QPointF knee_joint(const Person& m, int s) {
     return {side(s) * 14 * m.build, kKneeY * m.height};
 }
-QPointF ankleJoint(const Person& m, int s) {
+QPointF ankle_joint(const Person& m, int s) {
     return {side(s) * 15 * m.build, kAnkleY};
 }
 
-QPainterPath facePath(QPointF h) {
+QPainterPath face_path(QPointF h) {
     QPainterPath f;
     f.moveTo(h + QPointF(-26, -4));
     f.cubicTo(h + QPointF(-27, 14), h + QPointF(-17, 28), h + QPointF(0, 32));
@@ -49,7 +49,7 @@ QPainterPath facePath(QPointF h) {
     return f;
 }
 
-QLinearGradient hairShade(const QRectF& r, const QColor& c) {
+QLinearGradient hair_shade(const QRectF& r, const QColor& c) {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0.0, shade(c, 1.35));
     g.setColorAt(0.45, c);
@@ -58,7 +58,7 @@ QLinearGradient hairShade(const QRectF& r, const QColor& c) {
 }
 
 // The hair over the top of the head with a fringe of `locks`; spikes stand out all round.
-QPainterPath hairCap(QPointF h, int spikes, double spikeLen, int locks, double fringe) {
+QPainterPath hair_cap(QPointF h, int spikes, double spike_len, int locks, double fringe) {
     QPainterPath path;
     const double rx = 30, ry = 31;
     const QPointF c = h + QPointF(0, -4);
@@ -66,7 +66,7 @@ QPainterPath hairCap(QPointF h, int spikes, double spikeLen, int locks, double f
     const int n = std::max(1, spikes) * 2;
     for (int i = 0; i <= n; ++i) {
         const double a = a0 + (a1 - a0) * i / n;
-        const double k = spikes > 0 && i % 2 == 1 ? 1.0 + spikeLen : 1.0;
+        const double k = spikes > 0 && i % 2 == 1 ? 1.0 + spike_len : 1.0;
         const QPointF pt = c + QPointF(rx * k * std::cos(a), ry * k * std::sin(a));
         if (i == 0)
             path.moveTo(pt);
@@ -98,7 +98,7 @@ void eye(QPainter& p, QPointF c, double rx, double ry, const Face& f, int dir) {
         case Eyes::Happy: {
             QPainterPath arc(c + QPointF(-rx, ry * 0.2));
             arc.quadTo(c + QPointF(0, -ry * 0.9), c + QPointF(rx, ry * 0.2));
-            strokeLine(p, arc, kInk, 2.4);
+            stroke_line(p, arc, kInk, 2.4);
             return;
         }
         default:
@@ -131,30 +131,31 @@ void eye(QPainter& p, QPointF c, double rx, double ry, const Face& f, int dir) {
     const double slant = (f.eyes == Eyes::Stern || f.eyes == Eyes::Sly) ? 0.35 * dir : 0.0;
     QPainterPath lid(ec + QPointF(-rx - 1, -ery * 0.05 - slant * ry * -1));
     lid.quadTo(ec + QPointF(0, -ery * 1.4), ec + QPointF(rx + 1, -ery * 0.05 + slant * ry * -1));
-    strokeLine(p, lid, kInk, f.female ? 2.6 : 2.2);
+    stroke_line(p, lid, kInk, f.female ? 2.6 : 2.2);
     if (f.female) {
         QPainterPath lash(ec + QPointF(dir * rx * 0.9, -ery * 0.35));
         lash.lineTo(ec + QPointF(dir * (rx + 4), -ery * 0.75));
-        strokeLine(p, lash, kInk, 1.8);
+        stroke_line(p, lash, kInk, 1.8);
     }
 }
 
 }  // namespace
 
-Person& Person::pose(QPointF leftElbow, QPointF leftHand, QPointF rightElbow, QPointF rightHand) {
-    elbow[0] = leftElbow;
-    hand[0] = leftHand;
-    elbow[1] = rightElbow;
-    hand[1] = rightHand;
+Person& Person::pose(QPointF left_elbow, QPointF left_hand, QPointF right_elbow,
+                     QPointF right_hand) {
+    elbow[0] = left_elbow;
+    hand[0] = left_hand;
+    elbow[1] = right_elbow;
+    hand[1] = right_hand;
     return *this;
 }
 
-void placeFigure(QPainter& p, QPointF feet, double scale, bool mirrored) {
+void place_figure(QPainter& p, QPointF feet, double scale, bool mirrored) {
     p.translate(feet);
     p.scale(mirrored ? -scale : scale, scale);
 }
 
-QPointF headCentre(const Person& m) {
+QPointF head_centre(const Person& m) {
     return {0, kShoulderY * m.height - 40};
 }
 
@@ -162,11 +163,11 @@ QPointF shoulder(const Person& m, int s) {
     return {side(s) * 27 * m.build, kShoulderY * m.height + 9};
 }
 
-double waistY(const Person& m) {
+double waist_y(const Person& m) {
     return -142 * m.height;
 }
 
-void drawFace(QPainter& p, QPointF c, double r, const Face& f) {
+void draw_face(QPainter& p, QPointF c, double r, const Face& f) {
     const double k = r / 27.0;
     p.save();
     p.translate(c);
@@ -182,7 +183,7 @@ void drawFace(QPainter& p, QPointF c, double r, const Face& f) {
         const QPointF b = o + QPointF(s * 17, -5 - f.brow * 2.5);
         QPainterPath line(a);
         line.quadTo((a + b) / 2 + QPointF(0, -2), b);
-        strokeLine(p, line, brow, f.brow > 0.5 ? 2.6 : 1.8);
+        stroke_line(p, line, brow, f.brow > 0.5 ? 2.6 : 1.8);
     }
     if (f.glasses) {
         p.setPen(QPen(QColor(60, 50, 60), 1.6));
@@ -205,7 +206,7 @@ void drawFace(QPainter& p, QPointF c, double r, const Face& f) {
         p.drawEllipse(o + QPointF(17, 17), 4.5, 2.4);
     }
     if (f.beard) {
-        // the beard covers the mouth; drawHead paints it in the hair's colour
+        // the beard covers the mouth; draw_head paints it in the hair's colour
         p.restore();
         return;
     }
@@ -215,7 +216,7 @@ void drawFace(QPainter& p, QPointF c, double r, const Face& f) {
         case Mouth::Smile:
             mouth.moveTo(o + QPointF(-6, 21));
             mouth.quadTo(o + QPointF(0, 25.5), o + QPointF(6, 21));
-            strokeLine(p, mouth, lip, 1.7);
+            stroke_line(p, mouth, lip, 1.7);
             break;
         case Mouth::Grin:
             mouth.moveTo(o + QPointF(-9, 19.5));
@@ -231,12 +232,12 @@ void drawFace(QPainter& p, QPointF c, double r, const Face& f) {
         case Mouth::Flat:
             mouth.moveTo(o + QPointF(-5, 22));
             mouth.lineTo(o + QPointF(5, 22));
-            strokeLine(p, mouth, lip, 1.7);
+            stroke_line(p, mouth, lip, 1.7);
             break;
         case Mouth::Frown:
             mouth.moveTo(o + QPointF(-6, 24));
             mouth.quadTo(o + QPointF(0, 19.5), o + QPointF(6, 24));
-            strokeLine(p, mouth, lip, 1.8);
+            stroke_line(p, mouth, lip, 1.8);
             break;
         case Mouth::Open:
             p.setPen(QPen(kInk, 1.3));
@@ -258,20 +259,20 @@ void drawFace(QPainter& p, QPointF c, double r, const Face& f) {
     p.restore();
 }
 
-void drawBackHair(QPainter& p, const Person& m) {
-    const QPointF h = headCentre(m);
-    if (m.hairStyle != HairStyle::Long && m.hairStyle != HairStyle::Bob &&
-        m.hairStyle != HairStyle::Wild)
+void draw_back_hair(QPainter& p, const Person& m) {
+    const QPointF h = head_centre(m);
+    if (m.hair_style != HairStyle::Long && m.hair_style != HairStyle::Bob &&
+        m.hair_style != HairStyle::Wild)
         return;
     QPainterPath back;
-    if (m.hairStyle == HairStyle::Long) {
+    if (m.hair_style == HairStyle::Long) {
         back.moveTo(h + QPointF(-30, -10));
         back.cubicTo(h + QPointF(-44, 40), h + QPointF(-46, 110), h + QPointF(-38, 150));
         back.quadTo(h + QPointF(-20, 140), h + QPointF(-10, 150));
         back.quadTo(h + QPointF(0, 136), h + QPointF(10, 150));
         back.quadTo(h + QPointF(20, 140), h + QPointF(38, 150));
         back.cubicTo(h + QPointF(46, 110), h + QPointF(44, 40), h + QPointF(30, -10));
-    } else if (m.hairStyle == HairStyle::Bob) {
+    } else if (m.hair_style == HairStyle::Bob) {
         back.moveTo(h + QPointF(-30, -10));
         back.cubicTo(h + QPointF(-40, 20), h + QPointF(-38, 36), h + QPointF(-32, 40));
         back.lineTo(h + QPointF(32, 40));
@@ -286,14 +287,14 @@ void drawBackHair(QPainter& p, const Person& m) {
         }
     }
     back.closeSubpath();
-    ink(p, back, hairShade(back.boundingRect(), shade(m.hair, 0.85)), 1.6);
+    ink(p, back, hair_shade(back.boundingRect(), shade(m.hair, 0.85)), 1.6);
 }
 
-void drawLegs(QPainter& p, const Person& m) {
-    const QColor leg = m.lowerColour;
+void draw_legs(QPainter& p, const Person& m) {
+    const QColor leg = m.lower_colour;
     const double thigh = 11 * m.build, knee = 8.5 * m.build, ankle = 6.5 * std::sqrt(m.build);
     for (int s : {0, 1}) {
-        const QPointF hip = hipJoint(m, s), kn = kneeJoint(m, s), an = ankleJoint(m, s);
+        const QPointF hip = hip_joint(m, s), kn = knee_joint(m, s), an = ankle_joint(m, s);
         if (m.lower != Lower::Robe) {
             const QPainterPath l = limb(hip, thigh, kn, knee, an, ankle);
             ink(p, l, lit(l.boundingRect(), m.lower == Lower::Trousers ? leg : m.skin), 1.6);
@@ -318,12 +319,12 @@ void drawLegs(QPainter& p, const Person& m) {
     }
 }
 
-void drawBody(QPainter& p, const Person& m) {
+void draw_body(QPainter& p, const Person& m) {
     const double b = m.build;
     const double sy = kShoulderY * m.height;
-    const double wy = waistY(m);
+    const double wy = waist_y(m);
     const double hy = kHipY * m.height;
-    const QPointF h = headCentre(m);
+    const QPointF h = head_centre(m);
     // skirt or robe below the waist
     if (m.lower != Lower::Trousers) {
         const double hem = m.lower == Lower::Skirt ? kKneeY * m.height + 6 : -10;
@@ -335,14 +336,14 @@ void drawBody(QPainter& p, const Person& m) {
         skirt.quadTo(flare / 2, hem + 7, flare, hem);
         skirt.cubicTo(flare, hem - 20, 28 * b, hy, 21 * b, wy);
         skirt.closeSubpath();
-        ink(p, skirt, lit(skirt.boundingRect(), m.lowerColour), 1.7);
-        p.setPen(QPen(shade(m.lowerColour, 0.65), 1.3, Qt::SolidLine, Qt::RoundCap));
+        ink(p, skirt, lit(skirt.boundingRect(), m.lower_colour), 1.7);
+        p.setPen(QPen(shade(m.lower_colour, 0.65), 1.3, Qt::SolidLine, Qt::RoundCap));
         for (double x : {-0.45, 0.0, 0.45})
             p.drawLine(QPointF(x * 22 * b, hy), QPointF(x * flare * 1.2, hem - 2));
         QPainterPath trim(QPointF(-flare + 2, hem - 4));
         trim.quadTo(-flare / 2, hem + 3, 0, hem - 2);
         trim.quadTo(flare / 2, hem + 3, flare - 2, hem - 4);
-        strokeLine(p, trim, m.trim, 3.0);
+        stroke_line(p, trim, m.trim, 3.0);
     } else {
         // the seat of the trousers
         QPainterPath seat;
@@ -352,7 +353,7 @@ void drawBody(QPainter& p, const Person& m) {
         seat.lineTo(-20 * b, hy + 16);
         seat.cubicTo(-24 * b, hy + 10, -26 * b, hy, -21 * b, wy);
         seat.closeSubpath();
-        ink(p, seat, lit(seat.boundingRect(), m.lowerColour), 1.6);
+        ink(p, seat, lit(seat.boundingRect(), m.lower_colour), 1.6);
     }
     // neck
     QPainterPath neck =
@@ -373,7 +374,7 @@ void drawBody(QPainter& p, const Person& m) {
     // collar line
     QPainterPath collar(QPointF(-9 * b, sy - 2));
     collar.quadTo(0, sy + 12, 9 * b, sy - 2);
-    strokeLine(p, collar, shade(m.shirt, 0.55), 1.6);
+    stroke_line(p, collar, shade(m.shirt, 0.55), 1.6);
     // coat over the shirt, open at the front
     if (m.coat.isValid()) {
         for (int s : {0, 1}) {
@@ -383,22 +384,22 @@ void drawBody(QPainter& p, const Person& m) {
             panel.lineTo(o * (sh - 4), sy - 1);
             panel.quadTo(o * (sh + 4), sy + 6, o * (sh + 1), sy + 22);
             panel.cubicTo(o * (sh - 1), sy + 50, o * 24 * b, wy - 10, o * 27 * b, wy + 10);
-            panel.cubicTo(o * 30 * b, m.coatHem - 40, o * 34 * b, m.coatHem - 10, o * 34 * b,
-                          m.coatHem);
-            panel.quadTo(o * 20 * b, m.coatHem + 4, o * 7 * b, m.coatHem);
+            panel.cubicTo(o * 30 * b, m.coat_hem - 40, o * 34 * b, m.coat_hem - 10, o * 34 * b,
+                          m.coat_hem);
+            panel.quadTo(o * 20 * b, m.coat_hem + 4, o * 7 * b, m.coat_hem);
             panel.lineTo(o * 9 * b, wy);
             panel.lineTo(o * 14 * b, sy + 40);
             panel.closeSubpath();
             ink(p, panel, lit(panel.boundingRect(), m.coat), 1.7);
             // lapel
             QPainterPath lapel =
-                polygonPath({QPointF(o * 8 * b, sy - 3), QPointF(o * 20 * b, sy + 2),
-                             QPointF(o * 14 * b, sy + 40)});
+                polygon_path({QPointF(o * 8 * b, sy - 3), QPointF(o * 20 * b, sy + 2),
+                              QPointF(o * 14 * b, sy + 40)});
             ink(p, lapel, shade(m.coat, 0.86), 1.3);
         }
     }
     // belt
-    if (!m.coat.isValid() || m.coatHem > wy) {
+    if (!m.coat.isValid() || m.coat_hem > wy) {
         QPainterPath belt;
         belt.addRect(QRectF(-22 * b, wy - 3, 44 * b, 8));
         ink(p, belt, lit(belt.boundingRect(), m.belt), 1.4);
@@ -411,12 +412,12 @@ void drawBody(QPainter& p, const Person& m) {
     }
 }
 
-void drawHand(QPainter& p, const Person& m, int s, double angleDeg) {
+void draw_hand(QPainter& p, const Person& m, int s, double angle_deg) {
     const QColor col = m.glove.isValid() ? m.glove : m.skin;
     const double r = 7 * std::sqrt(m.build);
     p.save();
     p.translate(m.hand[s]);
-    p.rotate(angleDeg);
+    p.rotate(angle_deg);
     QPainterPath hand;
     if (m.fist[s])
         hand.addRoundedRect(QRectF(-r - 1, -r + 0.5, 2 * r + 2, 2 * r - 1), r * 0.7, r * 0.7);
@@ -434,23 +435,23 @@ void drawHand(QPainter& p, const Person& m, int s, double angleDeg) {
     p.restore();
 }
 
-void drawArm(QPainter& p, const Person& m, int s) {
+void draw_arm(QPainter& p, const Person& m, int s) {
     const double b = std::sqrt(m.build);
     const QPointF sh = shoulder(m, s);
     const QPointF e = m.elbow[s];
     const QPointF wrist = m.hand[s] + unit(e - m.hand[s]) * 6.5;
-    const QColor cloth = sleeveOf(m);
+    const QColor cloth = sleeve_of(m);
     const QPainterPath sleeve = limb(sh, 9.5 * b, e, 8 * b, wrist, 7.2 * b);
     ink(p, sleeve, lit(sleeve.boundingRect(), cloth), 1.6);
     p.setPen(QPen(shade(cloth, 0.6), 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(e + QPointF(-4, -3), e + QPointF(3, 2));
     const QPainterPath cuff = capsule(lerp(e, wrist, 0.8), 7.8 * b, wrist, 7.6 * b);
     ink(p, cuff, lit(cuff.boundingRect(), shade(cloth, 1.18)), 1.3);
-    drawHand(p, m, s);
+    draw_hand(p, m, s);
 }
 
-void drawHead(QPainter& p, const Person& m) {
-    const QPointF h = headCentre(m);
+void draw_head(QPainter& p, const Person& m) {
+    const QPointF h = head_centre(m);
     // ears
     for (int s : {-1, 1}) {
         QPainterPath ear;
@@ -461,8 +462,8 @@ void drawHead(QPainter& p, const Person& m) {
     fg.setColorAt(0.0, shade(m.skin, 1.08));
     fg.setColorAt(0.65, m.skin);
     fg.setColorAt(1.0, shade(m.skin, 0.8));
-    ink(p, facePath(h), fg, 1.8);
-    drawFace(p, h, 27, m.face);
+    ink(p, face_path(h), fg, 1.8);
+    draw_face(p, h, 27, m.face);
     if (m.face.beard) {
         QPainterPath b;
         b.moveTo(h + QPointF(-26, 6));
@@ -471,7 +472,7 @@ void drawHead(QPainter& p, const Person& m) {
         b.cubicTo(h + QPointF(24, 18), h + QPointF(14, 19), h + QPointF(0, 18));
         b.cubicTo(h + QPointF(-14, 19), h + QPointF(-24, 18), h + QPointF(-26, 6));
         b.closeSubpath();
-        ink(p, b, hairShade(b.boundingRect(), m.hair), 1.6);
+        ink(p, b, hair_shade(b.boundingRect(), m.hair), 1.6);
         // the mouth shows through the beard
         p.setPen(QPen(QColor(90, 30, 36), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(h + QPointF(-6, 26), h + QPointF(6, 26));
@@ -479,17 +480,17 @@ void drawHead(QPainter& p, const Person& m) {
         for (int i = -2; i <= 2; ++i) p.drawLine(h + QPointF(i * 7, 33), h + QPointF(i * 5.5, 44));
     }
     QPainterPath cap;
-    switch (m.hairStyle) {
+    switch (m.hair_style) {
         case HairStyle::Short:
         case HairStyle::Bob:
         case HairStyle::Long:
-            cap = hairCap(h, 0, 0, 5, 8);
+            cap = hair_cap(h, 0, 0, 5, 8);
             break;
         case HairStyle::Spiky:
-            cap = hairCap(h, 8, 0.32, 4, 9);
+            cap = hair_cap(h, 8, 0.32, 4, 9);
             break;
         case HairStyle::Wild:
-            cap = hairCap(h, 11, 0.28, 6, 10);
+            cap = hair_cap(h, 11, 0.28, 6, 10);
             break;
         case HairStyle::Old: {
             for (int s : {-1, 1}) {
@@ -504,34 +505,34 @@ void drawHead(QPainter& p, const Person& m) {
             break;
         }
     }
-    if (!cap.isEmpty()) ink(p, cap, hairShade(cap.boundingRect(), m.hair), 1.7);
-    if (m.hairStyle == HairStyle::Long || m.hairStyle == HairStyle::Bob) {
+    if (!cap.isEmpty()) ink(p, cap, hair_shade(cap.boundingRect(), m.hair), 1.7);
+    if (m.hair_style == HairStyle::Long || m.hair_style == HairStyle::Bob) {
         for (int s : {-1, 1}) {
             const QPainterPath lock =
                 taper(h + QPointF(s * 25, -8), h + QPointF(s * 31, 14), h + QPointF(s * 30, 30),
                       h + QPointF(s * 27, 44), 10, 3);
-            ink(p, lock, hairShade(lock.boundingRect(), m.hair), 1.4);
+            ink(p, lock, hair_shade(lock.boundingRect(), m.hair), 1.4);
         }
     }
 }
 
-void drawPerson(QPainter& p, const Person& m) {
-    drawBackHair(p, m);
-    drawLegs(p, m);
-    drawBody(p, m);
-    drawArm(p, m, 0);
-    drawArm(p, m, 1);
-    drawHead(p, m);
+void draw_person(QPainter& p, const Person& m) {
+    draw_back_hair(p, m);
+    draw_legs(p, m);
+    draw_body(p, m);
+    draw_arm(p, m, 0);
+    draw_arm(p, m, 1);
+    draw_head(p, m);
 }
 
 // ---------------------------------------------------------------- wings and glows
 
-void featherWing(QPainter& p, QPointF root, double span, int dir, const QColor& colour,
-                 double liftDeg) {
+void feather_wing(QPainter& p, QPointF root, double span, int dir, const QColor& colour,
+                  double lift_deg) {
     p.save();
     p.translate(root);
     p.scale(dir, 1);
-    p.rotate(-liftDeg);
+    p.rotate(-lift_deg);
     const QPointF wrist(span * 0.5, -span * 0.62);
     const QPointF tip(span * 1.08, -span * 0.48);
     const QPointF middle(span * 0.5, -span * 0.22);
@@ -597,8 +598,8 @@ void featherWing(QPainter& p, QPointF root, double span, int dir, const QColor& 
     p.restore();
 }
 
-void mothWing(QPainter& p, QPointF root, double span, int dir, const QColor& colour,
-              const QColor& spot) {
+void moth_wing(QPainter& p, QPointF root, double span, int dir, const QColor& colour,
+               const QColor& spot) {
     p.save();
     p.translate(root);
     p.scale(dir, 1);
@@ -647,7 +648,7 @@ void mothWing(QPainter& p, QPointF root, double span, int dir, const QColor& col
 void aura(QImage& img, QPointF centre, double rx, double ry, const QColor& colour) {
     QPainterPath e;
     e.addEllipse(centre, rx, ry);
-    paintGlow(img, e, colour, static_cast<int>(std::min(rx, ry) * 0.35) + 4, true);
+    paint_glow(img, e, colour, static_cast<int>(std::min(rx, ry) * 0.35) + 4, true);
 }
 
 }  // namespace quill::assetgen::scene

@@ -9,7 +9,7 @@ namespace quill::assetgen::scene {
 
 namespace {
 
-QPainterPath lightningPath(QPointF from, QPointF to, int zigs, uint32_t seed) {
+QPainterPath lightning_path(QPointF from, QPointF to, int zigs, uint32_t seed) {
     Rng rng(seed);
     QPainterPath bolt(from);
     for (int i = 1; i < zigs; ++i) {
@@ -21,24 +21,24 @@ QPainterPath lightningPath(QPointF from, QPointF to, int zigs, uint32_t seed) {
 }
 
 void lightning(QImage& img, QPointF from, QPointF to, uint32_t seed) {
-    glowingShape(img, lightningPath(from, to, 7, seed), QColor(255, 255, 255),
-                 QColor(170, 200, 255, 230), 10);
+    glowing_shape(img, lightning_path(from, to, 7, seed), QColor(255, 255, 255),
+                  QColor(170, 200, 255, 230), 10);
 }
 
 // ---------------------------------------------------------------- the island awake
 
-Picture islandAwake() {
+Picture island_awake() {
     Outdoor o;
-    o.setSky(qRgb(30, 40, 80), qRgb(110, 90, 130), qRgb(240, 160, 110), 300)
-        .setSun(QPointF(560, 290), 0, 0.5)
-        .setClouds(0.55, qRgb(240, 170, 150), qRgb(60, 50, 90));
-    o.glowColour = qRgb(255, 170, 110);
+    o.set_sky(qRgb(30, 40, 80), qRgb(110, 90, 130), qRgb(240, 160, 110), 300)
+        .set_sun(QPointF(560, 290), 0, 0.5)
+        .set_clouds(0.55, qRgb(240, 170, 150), qRgb(60, 50, 90));
+    o.glow_colour = qRgb(255, 170, 110);
     o.sea = true;
-    o.seaFar = qRgb(60, 70, 120);
-    o.seaNear = qRgb(30, 60, 100);
-    o.shoreY = 600;
+    o.sea_far = qRgb(60, 70, 120);
+    o.sea_near = qRgb(30, 60, 100);
+    o.shore_y = 600;
     o.seed = 3201;
-    QImage img = paintOutdoor(o);
+    QImage img = paint_outdoor(o);
 
     // the land rises out of the sea in the shape of a great head
     QPainterPath land;
@@ -47,9 +47,9 @@ Picture islandAwake() {
     land.cubicTo(190, 60, 300, 60, 360, 90);
     land.cubicTo(430, 130, 460, 250, 456, 360);
     land.closeSubpath();
-    const QImage rock = rockTexture(qRgb(190, 160, 130), qRgb(70, 52, 50), 3202);
+    const QImage rock = rock_texture(qRgb(190, 160, 130), qRgb(70, 52, 50), 3202);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     p.save();
     p.setClipPath(land);
     p.drawImage(0, 0, rock);
@@ -70,13 +70,13 @@ Picture islandAwake() {
     for (int i = 0; i < 22; ++i) {
         const double t = (i + 0.5) / 22;
         const QPointF c =
-            bezierAt(QPointF(30, 250), QPointF(60, 60), QPointF(400, 50), QPointF(450, 250), t);
-        drawTree(p, c + QPointF(0, 26), rng.range(46, 70),
-                 QColor(60, 130, 70).darker(100 + rng.below(30)), QColor(90, 60, 40),
-                 i % 3 == 0 ? TreeKind::Pine : TreeKind::Broad, 3204 + i);
+            bezier_at(QPointF(30, 250), QPointF(60, 60), QPointF(400, 50), QPointF(450, 250), t);
+        draw_tree(p, c + QPointF(0, 26), rng.range(46, 70),
+                  QColor(60, 130, 70).darker(100 + rng.below(30)), QColor(90, 60, 40),
+                  i % 3 == 0 ? TreeKind::Pine : TreeKind::Broad, 3204 + i);
     }
     QPainterPath tower =
-        polygonPath({QPointF(316, 80), QPointF(320, 40), QPointF(332, 40), QPointF(336, 80)});
+        polygon_path({QPointF(316, 80), QPointF(320, 40), QPointF(332, 40), QPointF(336, 80)});
     ink(p, tower, lit(tower.boundingRect(), QColor(250, 246, 236)), 1.3);
     p.setPen(QPen(QColor(200, 50, 50), 4));
     p.drawLine(QPointF(319, 56), QPointF(333, 56));
@@ -115,8 +115,8 @@ Picture islandAwake() {
     for (int i = 0; i < 6; ++i) {
         const double x = kStageX - 62 + i * 25;
         const QPainterPath tooth =
-            polygonPath({QPointF(x - 9, 282 + std::abs(i - 2.5) * 2),
-                         QPointF(x + 9, 282 + std::abs(i - 2.5) * 2), QPointF(x, 300)});
+            polygon_path({QPointF(x - 9, 282 + std::abs(i - 2.5) * 2),
+                          QPointF(x + 9, 282 + std::abs(i - 2.5) * 2), QPointF(x, 300)});
         ink(p, tooth, lit(tooth.boundingRect(), QColor(200, 180, 160)), 1.2);
     }
     // waterfalls from the corners of the mouth
@@ -137,8 +137,8 @@ Picture islandAwake() {
     p.setBrush(QColor(30, 16, 20));
     p.drawPath(eyes);
     p.end();
-    paintGlow(img, eyes, QColor(255, 220, 80, 230), 14, true);
-    beginPainter(p, img);
+    paint_glow(img, eyes, QColor(255, 220, 80, 230), 14, true);
+    begin_painter(p, img);
     for (int sd : {-1, 1}) {
         QRadialGradient g(QPointF(kStageX + sd * 70, 182), 22);
         g.setColorAt(0, QColor(255, 255, 220));
@@ -166,56 +166,56 @@ Picture islandAwake() {
 
 // ---------------------------------------------------------------- the messenger from the heavens
 
-void cloudSea(QPainter& p, double top, double bottom, int rows, const QColor& light,
-              const QColor& dark, uint32_t seed) {
+void cloud_sea(QPainter& p, double top, double bottom, int rows, const QColor& light,
+               const QColor& dark, uint32_t seed) {
     Rng rng(seed);
     for (int r = 0; r < rows; ++r) {
         const double t = double(r) / std::max(1, rows - 1);
         const double y = top + (bottom - top) * t;
         const double w = 90 + 150 * t;
         for (double x = -rng.range(0, w); x < kW + w; x += w * rng.range(0.6, 0.9)) {
-            drawCloud(p, QPointF(x, y), w, w * 0.42, light, mixColour(dark, light, 0.3 * (1 - t)),
-                      seed + r * 31 + int(x));
+            draw_cloud(p, QPointF(x, y), w, w * 0.42, light, mix_colour(dark, light, 0.3 * (1 - t)),
+                       seed + r * 31 + int(x));
         }
     }
 }
 
-Picture heavenlyMessenger() {
+Picture heavenly_messenger() {
     Outdoor o;
-    o.setSky(qRgb(50, 100, 200), qRgb(140, 186, 240), qRgb(255, 230, 190), 290)
-        .setSun(QPointF(kStageX, 130), 0, 0.6)
-        .setGround(qRgb(250, 240, 230), qRgb(220, 224, 240), qRgb(255, 255, 255));
-    o.glowColour = qRgb(255, 244, 210);
+    o.set_sky(qRgb(50, 100, 200), qRgb(140, 186, 240), qRgb(255, 230, 190), 290)
+        .set_sun(QPointF(kStageX, 130), 0, 0.6)
+        .set_ground(qRgb(250, 240, 230), qRgb(220, 224, 240), qRgb(255, 255, 255));
+    o.glow_colour = qRgb(255, 244, 210);
     o.seed = 3301;
-    QImage img = paintOutdoor(o);
-    lightRays(img, QPointF(kStageX, 130), 24, 560, 360, 0, QColor(255, 250, 220, 80), 3302);
+    QImage img = paint_outdoor(o);
+    light_rays(img, QPointF(kStageX, 130), 24, 560, 360, 0, QColor(255, 250, 220, 80), 3302);
     QPainter p;
-    beginPainter(p, img);
-    cloudSea(p, 280, 360, 4, QColor(255, 252, 246), QColor(190, 196, 230), 3303);
+    begin_painter(p, img);
+    cloud_sea(p, 280, 360, 4, QColor(255, 252, 246), QColor(190, 196, 230), 3303);
     p.end();
     aura(img, QPointF(kStageX, 170), 100, 130, QColor(255, 240, 190, 120));
-    beginPainter(p, img);
+    begin_painter(p, img);
 
     Person m;
     m.skin = QColor(252, 226, 206);
     m.hair = QColor(250, 214, 110);
-    m.hairStyle = HairStyle::Spiky;
+    m.hair_style = HairStyle::Spiky;
     m.face.iris = QColor(60, 140, 230);
     m.face.mouth = Mouth::Smile;
     m.pose(QPointF(-50, -150), QPointF(-50, -110), QPointF(56, -176), QPointF(64, -220));
     m.shirt = QColor(252, 252, 255);
     m.lower = Lower::Robe;
-    m.lowerColour = QColor(244, 246, 255);
+    m.lower_colour = QColor(244, 246, 255);
     m.belt = QColor(80, 140, 230);
     m.trim = QColor(240, 200, 80);
     m.boots = QColor(240, 210, 130);
     m.fist[1] = true;
     p.save();
-    placeFigure(p, QPointF(kStageX, 320), 1.0);
-    featherWing(p, QPointF(-18, -186), 140, -1, QColor(250, 250, 255), 14);
-    featherWing(p, QPointF(18, -186), 140, 1, QColor(250, 250, 255), 14);
-    drawPerson(p, m);
-    const QPointF h = headCentre(m);
+    place_figure(p, QPointF(kStageX, 320), 1.0);
+    feather_wing(p, QPointF(-18, -186), 140, -1, QColor(250, 250, 255), 14);
+    feather_wing(p, QPointF(18, -186), 140, 1, QColor(250, 250, 255), 14);
+    draw_person(p, m);
+    const QPointF h = head_centre(m);
     QPainterPath halo;
     halo.addEllipse(h + QPointF(0, -44), 30, 8);
     halo.addEllipse(h + QPointF(0, -44), 24, 5);
@@ -230,13 +230,13 @@ Picture heavenlyMessenger() {
     // a pennant hangs from the trumpet
     const QPointF hang = lerp(mouthpiece, end, 0.45);
     const QPainterPath pennant =
-        polygonPath({hang, hang + along * 34, hang + along * 30 + across * 30,
-                     hang + along * 16 + across * 22, hang + across * 30});
+        polygon_path({hang, hang + along * 34, hang + along * 30 + across * 30,
+                      hang + along * 16 + across * 22, hang + across * 30});
     ink(p, pennant, lit(pennant.boundingRect(), QColor(70, 130, 230)), 1.2);
     const QPainterPath tube = capsule(mouthpiece, 2.6, end, 3.2);
     ink(p, tube, shiny(tube.boundingRect(), QColor(250, 200, 70)), 1.1);
-    const QPainterPath bell = polygonPath({end - across * 3, end + along * 26 - across * 15,
-                                           end + along * 26 + across * 15, end + across * 3});
+    const QPainterPath bell = polygon_path({end - across * 3, end + along * 26 - across * 15,
+                                            end + along * 26 + across * 15, end + across * 3});
     ink(p, bell, shiny(bell.boundingRect(), QColor(250, 200, 70)), 1.3);
     QPainterPath rim;
     rim.addEllipse(end + along * 26, 6, 15);
@@ -245,41 +245,41 @@ Picture heavenlyMessenger() {
     turn.rotate(std::atan2(along.y(), along.x()) * 180 / M_PI);
     turn.translate(-(end + along * 26).x(), -(end + along * 26).y());
     ink(p, turn.map(rim), QColor(255, 236, 150), 1.2);
-    drawHand(p, m, 1);
+    draw_hand(p, m, 1);
     const QPainterPath scroll =
         capsule(m.hand[0] + QPointF(-6, -24), 7, m.hand[0] + QPointF(4, 24), 7);
     ink(p, scroll, lit(scroll.boundingRect(), QColor(250, 240, 210)), 1.2);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 40, 50));
     p.drawEllipse(m.hand[0] + QPointF(8, 2), 5, 5);
-    drawHand(p, m, 0);
+    draw_hand(p, m, 0);
     p.restore();
     // clouds drift in front of the messenger's feet
-    cloudSea(p, 318, 440, 3, QColor(255, 255, 255), QColor(200, 206, 236), 3304);
+    cloud_sea(p, 318, 440, 3, QColor(255, 255, 255), QColor(200, 206, 236), 3304);
     sparkles(p, QRectF(kStageX - 140, 40, 280, 260), 12, 4, 9, QColor(255, 250, 220), 3305);
     return {QStringLiteral("ten.bmp"), img, FileKind::Bmp};
 }
 
 // ---------------------------------------------------------------- the sea god
 
-Picture seaGod() {
+Picture sea_god() {
     Outdoor o;
-    o.setSky(qRgb(14, 18, 34), qRgb(40, 50, 74), qRgb(90, 110, 126), 250)
-        .setClouds(0.85, qRgb(110, 120, 140), qRgb(24, 28, 44));
+    o.set_sky(qRgb(14, 18, 34), qRgb(40, 50, 74), qRgb(90, 110, 126), 250)
+        .set_clouds(0.85, qRgb(110, 120, 140), qRgb(24, 28, 44));
     o.sea = true;
-    o.seaFar = qRgb(30, 56, 74);
-    o.seaNear = qRgb(16, 50, 70);
-    o.shoreY = 600;
+    o.sea_far = qRgb(30, 56, 74);
+    o.sea_near = qRgb(16, 50, 70);
+    o.shore_y = 600;
     o.foam = qRgb(200, 230, 240);
     o.seed = 3401;
-    QImage img = paintOutdoor(o);
+    QImage img = paint_outdoor(o);
     lightning(img, QPointF(540, 0), QPointF(500, 240), 3402);
     lightning(img, QPointF(70, 0), QPointF(110, 170), 3403);
     rain(img, QRectF(0, 0, kW, kH), 300, QColor(180, 200, 230, 120), 3404);
     aura(img, QPointF(kStageX, 150), 120, 110, QColor(60, 200, 220, 90));
 
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     const QColor hide(50, 124, 124), belly(176, 214, 190), fin(90, 190, 180);
     // tentacles rising from the waves on either side
     for (int sd : {-1, 1}) {
@@ -290,8 +290,8 @@ Picture seaGod() {
         ink(p, t, lit(t.boundingRect(), shade(hide, 0.85)), 1.8);
         for (int i = 1; i < 6; ++i) {
             const QPointF c =
-                bezierAt(base, base + QPointF(sd * 10, -120), base + QPointF(-sd * 60, -160),
-                         base + QPointF(-sd * 30, -220), i / 6.5);
+                bezier_at(base, base + QPointF(sd * 10, -120), base + QPointF(-sd * 60, -160),
+                          base + QPointF(-sd * 30, -220), i / 6.5);
             p.setPen(QPen(shade(belly, 0.8), 1.0));
             p.setBrush(belly);
             p.drawEllipse(c + QPointF(-sd * 8, 0), 5 - i * 0.5, 4 - i * 0.4);
@@ -351,7 +351,7 @@ Picture seaGod() {
     ink(p, maw, QColor(110, 20, 40), 1.6);
     for (int i = 0; i < 5; ++i) {
         const double x = -24 + i * 12;
-        const QPainterPath fang = polygonPath(
+        const QPainterPath fang = polygon_path(
             {h + QPointF(x - 4, 52), h + QPointF(x + 4, 52), h + QPointF(x, 62 + (i % 2) * 4)});
         ink(p, fang, QColor(250, 250, 236), 0.9);
     }
@@ -393,9 +393,9 @@ Picture seaGod() {
     p.setBrush(QColor(200, 255, 250));
     p.drawPath(eyes);
     p.end();
-    paintGlow(img, eyes, QColor(80, 255, 240, 230), 8, true);
+    paint_glow(img, eyes, QColor(80, 255, 240, 230), 8, true);
     // water pouring off the beast and the sea heaving round its neck
-    beginPainter(p, img);
+    begin_painter(p, img);
     p.setPen(QPen(QColor(220, 240, 255, 170), 2.0, Qt::SolidLine, Qt::RoundCap));
     Rng rng(3405);
     for (int i = 0; i < 18; ++i) {
@@ -415,14 +415,14 @@ Picture seaGod() {
         QPainterPath spray(QPointF(kStageX + rng.range(-120, 120), 346));
         spray.quadTo(spray.currentPosition() + QPointF(rng.range(-20, 20), -40),
                      spray.currentPosition() + QPointF(rng.range(-40, 40), -rng.range(30, 60)));
-        strokeLine(p, spray, QColor(230, 246, 255, 200), 2.0);
+        stroke_line(p, spray, QColor(230, 246, 255, 200), 2.0);
     }
     return {QStringLiteral("jis.bmp"), img, FileKind::Bmp};
 }
 
 // ---------------------------------------------------------------- the thunder-cloud god
 
-QPainterPath puffBall(QPointF c, double r, int puffs, uint32_t seed) {
+QPainterPath puff_ball(QPointF c, double r, int puffs, uint32_t seed) {
     Rng rng(seed);
     QPainterPath ball;
     ball.addEllipse(c, r * 0.86, r * 0.82);
@@ -434,22 +434,22 @@ QPainterPath puffBall(QPointF c, double r, int puffs, uint32_t seed) {
     return solid(ball);
 }
 
-Picture thunderGod() {
+Picture thunder_god() {
     Outdoor o;
-    o.setSky(qRgb(30, 60, 130), qRgb(80, 130, 200), qRgb(160, 190, 220), 330)
-        .setClouds(0.5, qRgb(230, 236, 246), qRgb(110, 120, 150))
-        .setGround(qRgb(150, 160, 190), qRgb(80, 86, 110), qRgb(170, 180, 210));
+    o.set_sky(qRgb(30, 60, 130), qRgb(80, 130, 200), qRgb(160, 190, 220), 330)
+        .set_clouds(0.5, qRgb(230, 236, 246), qRgb(110, 120, 150))
+        .set_ground(qRgb(150, 160, 190), qRgb(80, 86, 110), qRgb(170, 180, 210));
     o.seed = 3501;
-    QImage img = paintOutdoor(o);
+    QImage img = paint_outdoor(o);
     QPainter p;
-    beginPainter(p, img);
-    cloudSea(p, 320, 400, 3, QColor(200, 206, 226), QColor(90, 96, 126), 3502);
+    begin_painter(p, img);
+    cloud_sea(p, 320, 400, 3, QColor(200, 206, 226), QColor(90, 96, 126), 3502);
     p.end();
     lightning(img, QPointF(180, 260), QPointF(120, 420), 3503);
     lightning(img, QPointF(330, 270), QPointF(400, 430), 3504);
     rain(img, QRectF(100, 260, 300, 200), 160, QColor(200, 220, 255, 140), 3505);
 
-    beginPainter(p, img);
+    begin_painter(p, img);
     const QPointF c(kStageX, 170);
     // the ring of drums behind him
     p.setPen(QPen(QColor(120, 60, 40), 6));
@@ -470,16 +470,16 @@ Picture thunderGod() {
     }
     const QColor light(250, 252, 255), dark(110, 116, 150);
     // puffy arms: one raised with a thunderbolt, one fist on the belly
-    QPainterPath armUp;
+    QPainterPath arm_up;
     for (int i = 0; i < 4; ++i)
-        armUp.addEllipse(c + QPointF(100 + i * 9, -16 - i * 22), 28 - i * 2, 26 - i * 2);
-    fillCloud(p, solid(armUp), light, dark, 1.8);
-    QPainterPath armDown;
+        arm_up.addEllipse(c + QPointF(100 + i * 9, -16 - i * 22), 28 - i * 2, 26 - i * 2);
+    fill_cloud(p, solid(arm_up), light, dark, 1.8);
+    QPainterPath arm_down;
     for (int i = 0; i < 4; ++i)
-        armDown.addEllipse(c + QPointF(-104 - i * 8, 10 + i * 24), 28 - i * 2, 26 - i * 2);
-    fillCloud(p, solid(armDown), light, dark, 1.8);
-    const QPainterPath body = puffBall(c, 118, 12, 3506);
-    fillCloud(p, body, light, dark, 1.8);
+        arm_down.addEllipse(c + QPointF(-104 - i * 8, 10 + i * 24), 28 - i * 2, 26 - i * 2);
+    fill_cloud(p, solid(arm_down), light, dark, 1.8);
+    const QPainterPath body = puff_ball(c, 118, 12, 3506);
+    fill_cloud(p, body, light, dark, 1.8);
     // grumpy-merry face
     for (int sd : {-1, 1}) {
         const QPointF e = c + QPointF(sd * 38, -18);
@@ -512,33 +512,33 @@ Picture thunderGod() {
     p.drawEllipse(c + QPointF(70, 24), 14, 8);
     // the thunderbolt held aloft
     const QPointF fist = c + QPointF(128, -88);
-    const QPainterPath boltShape =
-        polygonPath({fist + QPointF(-6, 10), fist + QPointF(14, -30), fist + QPointF(4, -30),
-                     fist + QPointF(22, -72), fist + QPointF(-10, -22), fist + QPointF(2, -22),
-                     fist + QPointF(-14, 14)});
+    const QPainterPath bolt_shape =
+        polygon_path({fist + QPointF(-6, 10), fist + QPointF(14, -30), fist + QPointF(4, -30),
+                      fist + QPointF(22, -72), fist + QPointF(-10, -22), fist + QPointF(2, -22),
+                      fist + QPointF(-14, 14)});
     p.end();
-    paintGlow(img, boltShape, QColor(255, 230, 80, 230), 10, true);
-    beginPainter(p, img);
-    ink(p, boltShape, QColor(255, 240, 120), 1.6);
-    QPainterPath fistPuff;
-    fistPuff.addEllipse(fist, 24, 22);
-    fillCloud(p, fistPuff, light, dark, 1.8);
+    paint_glow(img, bolt_shape, QColor(255, 230, 80, 230), 10, true);
+    begin_painter(p, img);
+    ink(p, bolt_shape, QColor(255, 240, 120), 1.6);
+    QPainterPath fist_puff;
+    fist_puff.addEllipse(fist, 24, 22);
+    fill_cloud(p, fist_puff, light, dark, 1.8);
     return {QStringLiteral("hajime.bmp"), img, FileKind::Bmp};
 }
 
 // ---------------------------------------------------------------- the earth goddess
 
-Picture earthGoddess() {
+Picture earth_goddess() {
     Cave c;
     c.rock = qRgb(120, 96, 76);
-    c.rockDark = qRgb(30, 22, 20);
+    c.rock_dark = qRgb(30, 22, 20);
     c.floor = qRgb(110, 86, 60);
     c.light = QColor(255, 230, 160);
-    c.lightTop = QPointF(280, 0);
+    c.light_top = QPointF(280, 0);
     c.seed = 3601;
-    QImage img = paintCave(c);
+    QImage img = paint_cave(c);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     // roots hanging from the roof and creeping down the walls
     Rng rng(3602);
     for (int i = 0; i < 26; ++i) {
@@ -556,36 +556,36 @@ Picture earthGoddess() {
                                   std::tuple{540.0, 340.0, 80.0}, std::tuple{590.0, 320.0, 50.0},
                                   std::tuple{30.0, 200.0, 40.0}}) {
         for (int k = -1; k <= 1; ++k) {
-            drawCrystal(p, QPointF(x + k * h * 0.22, y), h * (1 - std::abs(k) * 0.35), h * 0.22,
-                        k * 20.0, QColor(250, 180, 70));
+            draw_crystal(p, QPointF(x + k * h * 0.22, y), h * (1 - std::abs(k) * 0.35), h * 0.22,
+                         k * 20.0, QColor(250, 180, 70));
             glow.addEllipse(QPointF(x + k * h * 0.3, y - h * 0.5), h * 0.2, h * 0.45);
         }
     }
     // moss on the floor
-    drawGrass(p, QRectF(0, 320, 640, 150), 50, QColor(110, 150, 60), 3603);
+    draw_grass(p, QRectF(0, 320, 640, 150), 50, QColor(110, 150, 60), 3603);
     p.end();
-    paintGlow(img, solid(glow), QColor(255, 170, 60, 110), 14, true);
+    paint_glow(img, solid(glow), QColor(255, 170, 60, 110), 14, true);
     aura(img, QPointF(kStageX, 190), 100, 160, QColor(200, 240, 120, 90));
 
-    beginPainter(p, img);
+    begin_painter(p, img);
     Person m;
     m.height = 1.04;
     m.skin = QColor(206, 176, 146);
     m.hair = QColor(70, 90, 44);
-    m.hairStyle = HairStyle::Long;
+    m.hair_style = HairStyle::Long;
     m.face.female = true;
     m.face.eyes = Eyes::Happy;
     m.face.mouth = Mouth::Smile;
     m.pose(QPointF(-40, -150), QPointF(-14, -140), QPointF(40, -150), QPointF(14, -140));
     m.shirt = QColor(150, 110, 70);
     m.lower = Lower::Robe;
-    m.lowerColour = QColor(96, 124, 64);
+    m.lower_colour = QColor(96, 124, 64);
     m.boots = QColor(110, 80, 50);
     m.belt = QColor(230, 170, 70);
     m.trim = QColor(230, 170, 70);
-    groundShadow(p, QPointF(kStageX, 334), 60, 9);
+    ground_shadow(p, QPointF(kStageX, 334), 60, 9);
     p.save();
-    placeFigure(p, QPointF(kStageX, 330), 1.0);
+    place_figure(p, QPointF(kStageX, 330), 1.0);
     // roots spread over the ground from under her robe
     for (int sd : {-1, 1}) {
         for (int k = 0; k < 3; ++k) {
@@ -596,9 +596,9 @@ Picture earthGoddess() {
             ink(p, root, lit(root.boundingRect(), QColor(120, 84, 56)), 1.3);
         }
     }
-    drawPerson(p, m);
+    draw_person(p, m);
     // a crown of branches and leaves
-    const QPointF h = headCentre(m);
+    const QPointF h = head_centre(m);
     for (int sd : {-1, 1}) {
         const QPainterPath branch =
             taper(h + QPointF(sd * 14, -28), h + QPointF(sd * 20, -50), h + QPointF(sd * 40, -58),
@@ -619,11 +619,11 @@ Picture earthGoddess() {
     // a seed of light cupped in her hands
     QPainterPath seed;
     seed.addEllipse(QPointF(kStageX, 330 - 150 * 1.0), 10, 10);
-    glowingShape(img, seed, QColor(250, 255, 220), QColor(220, 255, 140, 255), 12);
-    beginPainter(p, img);
+    glowing_shape(img, seed, QColor(250, 255, 220), QColor(220, 255, 140, 255), 12);
+    begin_painter(p, img);
     // stones float up around her
     for (const QPointF& s : {QPointF(130, 96), QPointF(370, 76), QPointF(396, 196)}) {
-        drawBoulder(p, s, 42, 22, QColor(150, 128, 104), 3604 + int(s.x()));
+        draw_boulder(p, s, 42, 22, QColor(150, 128, 104), 3604 + int(s.x()));
     }
     p.end();
     motes(img, QRectF(120, 60, 260, 260), 16, QColor(200, 255, 140, 150), 2.2, 3605);
@@ -632,8 +632,8 @@ Picture earthGoddess() {
 
 }  // namespace
 
-std::vector<Picture> drawSpiritScenes() {
-    return paintAll({islandAwake, heavenlyMessenger, seaGod, thunderGod, earthGoddess});
+std::vector<Picture> draw_spirit_scenes() {
+    return paint_all({island_awake, heavenly_messenger, sea_god, thunder_god, earth_goddess});
 }
 
 }  // namespace quill::assetgen::scene

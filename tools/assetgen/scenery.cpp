@@ -8,12 +8,12 @@
 
 namespace quill::assetgen {
 
-void drawHouse(QPainter& p, QPointF base, double w, double h, const QColor& wall,
-               const QColor& roof) {
+void draw_house(QPainter& p, QPointF base, double w, double h, const QColor& wall,
+                const QColor& roof) {
     p.save();
     const QColor ink(0x2a, 0x1e, 0x22);
-    const double wallH = h * 0.55;
-    const QRectF body(base.x() - w / 2, base.y() - wallH, w, wallH);
+    const double wall_h = h * 0.55;
+    const QRectF body(base.x() - w / 2, base.y() - wall_h, w, wall_h);
     // soft shadow on the ground
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 60));
@@ -24,18 +24,19 @@ void drawHouse(QPainter& p, QPointF base, double w, double h, const QColor& wall
     p.drawRect(body);
     p.setPen(Qt::NoPen);
     p.setBrush(shade(wall, 0.8));
-    p.drawRect(QRectF(body.right() - w * 0.3, body.top(), w * 0.3, wallH));
+    p.drawRect(QRectF(body.right() - w * 0.3, body.top(), w * 0.3, wall_h));
     // door and window
     p.setBrush(QColor(0x6b, 0x44, 0x2a));
-    p.drawRect(QRectF(base.x() - w * 0.12, base.y() - wallH * 0.62, w * 0.24, wallH * 0.62));
+    p.drawRect(QRectF(base.x() - w * 0.12, base.y() - wall_h * 0.62, w * 0.24, wall_h * 0.62));
     if (w >= 9) {
         p.setBrush(QColor(0xff, 0xe2, 0x7a));
-        p.drawRect(QRectF(body.left() + w * 0.1, body.top() + wallH * 0.25, w * 0.18, wallH * 0.3));
+        p.drawRect(
+            QRectF(body.left() + w * 0.1, body.top() + wall_h * 0.25, w * 0.18, wall_h * 0.3));
     }
     // roof with overhang
-    QPainterPath r = polygonPath({{body.left() - w * 0.12, body.top() + 0.5},
-                                  {base.x(), base.y() - h},
-                                  {body.right() + w * 0.12, body.top() + 0.5}});
+    QPainterPath r = polygon_path({{body.left() - w * 0.12, body.top() + 0.5},
+                                   {base.x(), base.y() - h},
+                                   {body.right() + w * 0.12, body.top() + 0.5}});
     QLinearGradient g(QPointF(body.left(), 0), QPointF(body.right(), 0));
     g.setColorAt(0.0, shade(roof, 1.2));
     g.setColorAt(0.5, roof);
@@ -47,7 +48,7 @@ void drawHouse(QPainter& p, QPointF base, double w, double h, const QColor& wall
     p.restore();
 }
 
-void drawRoundTree(QPainter& p, QPointF base, double r, const QColor& leaf) {
+void draw_round_tree(QPainter& p, QPointF base, double r, const QColor& leaf) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 55));
@@ -65,7 +66,7 @@ void drawRoundTree(QPainter& p, QPointF base, double r, const QColor& leaf) {
     p.restore();
 }
 
-void drawPineTree(QPainter& p, QPointF base, double h, const QColor& leaf) {
+void draw_pine_tree(QPainter& p, QPointF base, double h, const QColor& leaf) {
     p.save();
     const double w = h * 0.62;
     p.setPen(Qt::NoPen);
@@ -78,7 +79,7 @@ void drawPineTree(QPainter& p, QPointF base, double h, const QColor& leaf) {
         const double bottom = base.y() - h * 0.2 - (1 - tier) * h * 0.25;
         const double half = w / 2 * (0.75 + 0.25 * tier);
         QPainterPath t =
-            polygonPath({{base.x(), top}, {base.x() + half, bottom}, {base.x() - half, bottom}});
+            polygon_path({{base.x(), top}, {base.x() + half, bottom}, {base.x() - half, bottom}});
         QLinearGradient g(QPointF(base.x() - half, 0), QPointF(base.x() + half, 0));
         g.setColorAt(0.0, shade(leaf, 1.25));
         g.setColorAt(0.5, leaf);
@@ -91,7 +92,7 @@ void drawPineTree(QPainter& p, QPointF base, double h, const QColor& leaf) {
     p.restore();
 }
 
-void drawPeak(QPainter& p, QPointF base, double w, double h, const QColor& rock, bool snow) {
+void draw_peak(QPainter& p, QPointF base, double w, double h, const QColor& rock, bool snow) {
     p.save();
     const QPointF top(base.x() + w * 0.05, base.y() - h);
     QPainterPath lit;
@@ -131,7 +132,7 @@ void drawPeak(QPainter& p, QPointF base, double w, double h, const QColor& rock,
     p.restore();
 }
 
-void drawFlag(QPainter& p, QPointF foot, double h, const QColor& cloth) {
+void draw_flag(QPainter& p, QPointF foot, double h, const QColor& cloth) {
     p.save();
     p.setPen(QPen(QColor(0x4a, 0x32, 0x22), std::max(1.0, h / 12)));
     p.drawLine(foot, foot - QPointF(0, h));

@@ -11,7 +11,7 @@ namespace quill::assetgen {
 namespace {
 
 // One long-armed sparkle: four main rays plus four short diagonal ones.
-void paintSparkle(QPainter& p, QPointF c, double size, double rotationDeg, double glow) {
+void paint_sparkle(QPainter& p, QPointF c, double size, double rotation_deg, double glow) {
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.setPen(Qt::NoPen);
@@ -24,9 +24,9 @@ void paintSparkle(QPainter& p, QPointF c, double size, double rotationDeg, doubl
     p.drawEllipse(c, size * 0.46, size * 0.46);
 
     p.translate(c);
-    p.rotate(rotationDeg);
+    p.rotate(rotation_deg);
     auto ray = [&](double len, double width, const QColor& col) {
-        QPainterPath d = polygonPath({{0, -len}, {width, 0}, {0, len}, {-width, 0}});
+        QPainterPath d = polygon_path({{0, -len}, {width, 0}, {0, len}, {-width, 0}});
         p.setBrush(col);
         p.drawPath(d);
         p.rotate(90);
@@ -48,18 +48,18 @@ void paintSparkle(QPainter& p, QPointF c, double size, double rotationDeg, doubl
 
 }  // namespace
 
-QImage drawStarStrip(int frameSize, int frames) {
-    QImage img = newOpaque(frameSize * frames, frameSize, Qt::black);
+QImage draw_star_strip(int frame_size, int frames) {
+    QImage img = new_opaque(frame_size * frames, frame_size, Qt::black);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     for (int k = 0; k < frames; ++k) {
         const double phase = 2.0 * M_PI * k / frames;
         const double pulse = 0.78 + 0.22 * std::cos(phase);
-        const QPointF c(frameSize * k + frameSize / 2.0, frameSize / 2.0);
+        const QPointF c(frame_size * k + frame_size / 2.0, frame_size / 2.0);
         p.save();
-        p.setClipRect(QRectF(frameSize * k, 0, frameSize, frameSize));
+        p.setClipRect(QRectF(frame_size * k, 0, frame_size, frame_size));
         // A quarter turn over the strip: the four-fold star loops seamlessly.
-        paintSparkle(p, c, frameSize * pulse, 90.0 * k / frames, 0.6 + 0.4 * pulse);
+        paint_sparkle(p, c, frame_size * pulse, 90.0 * k / frames, 0.6 + 0.4 * pulse);
         p.restore();
     }
     p.end();

@@ -20,7 +20,7 @@ constexpr int kH = 480;
 constexpr int kHorizon = 332;
 const QPointF kMoon(586, 54);
 
-QRgb skyAt(double y) {
+QRgb sky_at(double y) {
     struct Stop {
         double y;
         QRgb c;
@@ -31,43 +31,43 @@ QRgb skyAt(double y) {
     for (size_t i = 1; i < std::size(stops); ++i) {
         if (y <= stops[i].y) {
             const double t = (y - stops[i - 1].y) / (stops[i].y - stops[i - 1].y);
-            return mixRgb(stops[i - 1].c, stops[i].c, t);
+            return mix_rgb(stops[i - 1].c, stops[i].c, t);
         }
     }
     return stops[std::size(stops) - 1].c;
 }
 
-void paintSkyAndSea(QImage& img) {
+void paint_sky_and_sea(QImage& img) {
     const ValueNoise milky(811);
-    const CoarseField cloudField(
+    const CoarseField cloud_field(
         kW, kHorizon, 3, [&](double x, double y) { return milky.fbm(x / 70.0, y / 70.0, 4); });
     for (int y = 0; y < kH; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kW; ++x) {
             if (y < kHorizon) {
-                QRgb c = skyAt(y);
+                QRgb c = sky_at(y);
                 // a faint band of the milky way running down from the upper left
                 const double d = std::abs((x - 40) * 0.42 - (y - 20) * 0.91 - 60.0);
                 const double band = std::exp(-d * d / (2 * 55.0 * 55.0));
-                const double cloud = cloudField.at(x, y);
+                const double cloud = cloud_field.at(x, y);
                 const double glow = band * smoothstep(0.35, 0.75, cloud) * 0.22;
-                c = mixRgb(c, qRgb(150, 140, 230), glow);
+                c = mix_rgb(c, qRgb(150, 140, 230), glow);
                 // the moon lights the sky around it
                 const double md = std::hypot(x - kMoon.x(), y - kMoon.y());
-                c = mixRgb(c, qRgb(120, 130, 200), 0.28 * std::exp(-md / 90.0));
+                c = mix_rgb(c, qRgb(120, 130, 200), 0.28 * std::exp(-md / 90.0));
                 row[x] = c;
             } else {
                 const double t = (y - kHorizon) / double(kH - kHorizon);
-                QRgb c = mixRgb(qRgb(70, 48, 112), qRgb(8, 12, 40), std::pow(t, 0.55));
+                QRgb c = mix_rgb(qRgb(70, 48, 112), qRgb(8, 12, 40), std::pow(t, 0.55));
                 const double md = std::abs(x - kMoon.x());
-                c = mixRgb(c, qRgb(60, 70, 130), 0.35 * std::exp(-md / 60.0) * (1 - t));
+                c = mix_rgb(c, qRgb(60, 70, 130), 0.35 * std::exp(-md / 60.0) * (1 - t));
                 row[x] = c;
             }
         }
     }
 }
 
-void paintStars(QImage& img) {
+void paint_stars(QImage& img) {
     Rng rng(2026);
     for (int i = 0; i < 340; ++i) {
         const int x = rng.below(kW);
@@ -77,7 +77,7 @@ void paintStars(QImage& img) {
         const QRgb tint = rng.chance(0.3) ? qRgb(255, 220, 180) : qRgb(200, 220, 255);
         auto add = [&](int px, int py, double a) {
             if (px < 0 || py < 0 || px >= kW || py >= kH) return;
-            img.setPixel(px, py, mixRgb(img.pixel(px, py), tint, a));
+            img.setPixel(px, py, mix_rgb(img.pixel(px, py), tint, a));
         };
         add(x, y, b);
         if (b > 0.72) {
@@ -89,12 +89,12 @@ void paintStars(QImage& img) {
     }
 }
 
-void paintMoon(QImage& img) {
+void paint_moon(QImage& img) {
     QPainterPath disc;
     disc.addEllipse(kMoon, 27, 27);
-    paintGlow(img, disc, QColor(140, 150, 220, 150), 16, true);
+    paint_glow(img, disc, QColor(140, 150, 220, 150), 16, true);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     QRadialGradient g(kMoon + QPointF(-8, -8), 36);
     g.setColorAt(0.0, QColor(255, 252, 230));
     g.setColorAt(0.7, QColor(250, 236, 190));
@@ -109,7 +109,7 @@ void paintMoon(QImage& img) {
 }
 
 // The island's outline against the sky, from the western tip to the lighthouse cape.
-QPainterPath islandSilhouette() {
+QPainterPath island_silhouette() {
     const ValueNoise n(77);
     QPainterPath s;
     s.moveTo(18, kHorizon + 1);
@@ -128,9 +128,9 @@ QPainterPath islandSilhouette() {
     return s;
 }
 
-void paintIsland(QImage& img) {
+void paint_island(QImage& img) {
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     // distant islets, paler with the haze
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(62, 50, 110));
@@ -142,7 +142,7 @@ void paintIsland(QImage& img) {
     far.closeSubpath();
     p.drawPath(far);
 
-    const QPainterPath island = islandSilhouette();
+    const QPainterPath island = island_silhouette();
     QPainterPath land = island;
     // pines along the ridge of the castle hill and the western slope
     Rng rng(404);
@@ -157,7 +157,7 @@ void paintIsland(QImage& img) {
         }
         const double h = rng.range(10, 20);
         QPainterPath t =
-            polygonPath({{x, top - h}, {x + h * 0.32, top + 2}, {x - h * 0.32, top + 2}});
+            polygon_path({{x, top - h}, {x + h * 0.32, top + 2}, {x - h * 0.32, top + 2}});
         land = land.united(t);
     }
     // castle on the hill
@@ -169,15 +169,15 @@ void paintIsland(QImage& img) {
     for (double cx : {280.0, 322.0}) {
         const double lift = kHorizon + (cx > 300 ? 6 : 0);
         QPainterPath roof =
-            polygonPath({{cx - 8, lift - 102}, {cx, lift - 124}, {cx + 8, lift - 102}});
+            polygon_path({{cx - 8, lift - 102}, {cx, lift - 124}, {cx + 8, lift - 102}});
         castle.addPath(roof);
     }
     QPainterPath spire =
-        polygonPath({{293, kHorizon - 116}, {301.5, kHorizon - 146}, {310, kHorizon - 116}});
+        polygon_path({{293, kHorizon - 116}, {301.5, kHorizon - 146}, {310, kHorizon - 116}});
     castle.addPath(spire);
     land = land.united(castle);
     // lighthouse on the eastern cape
-    QPainterPath tower = polygonPath(
+    QPainterPath tower = polygon_path(
         {{418, kHorizon - 10}, {421, kHorizon - 44}, {429, kHorizon - 44}, {432, kHorizon - 10}});
     tower.addRect(419, kHorizon - 50, 12, 6);
     land = land.united(tower);
@@ -216,8 +216,8 @@ void paintIsland(QImage& img) {
     lamp.addEllipse(QPointF(425, kHorizon - 47), 3, 3);
     lights = squat.map(lights);
     lamp = squat.map(lamp);
-    paintGlow(img, lights.united(lamp), QColor(255, 190, 90, 255), 5, true);
-    beginPainter(p, img);
+    paint_glow(img, lights.united(lamp), QColor(255, 190, 90, 255), 5, true);
+    begin_painter(p, img);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 222, 130));
     p.drawPath(lights);
@@ -232,9 +232,9 @@ void paintIsland(QImage& img) {
     }
 }
 
-void paintWaves(QImage& img) {
+void paint_waves(QImage& img) {
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     Rng rng(31);
     // glitter of the moon on the water
     for (int i = 0; i < 70; ++i) {
@@ -261,7 +261,7 @@ void paintWaves(QImage& img) {
     }
 }
 
-QPainterPath featherPath(QPointF from, QPointF to, double width) {
+QPainterPath feather_path(QPointF from, QPointF to, double width) {
     // A long quill: a curved shaft with vanes that widen then narrow to the tip.
     QPainterPath vane;
     const int n = 40;
@@ -273,11 +273,11 @@ QPainterPath featherPath(QPointF from, QPointF to, double width) {
     const QPointF nrm(-u.y(), u.x());
     for (int i = 0; i <= n; ++i) {
         const double t = i / double(n);
-        const QPointF onShaft = from + d * t + nrm * (std::sin(t * M_PI) * len * 0.06);
+        const QPointF on_shaft = from + d * t + nrm * (std::sin(t * M_PI) * len * 0.06);
         const double wv = width * std::pow(std::sin(std::min(1.0, t * 1.15) * M_PI), 0.7) *
                           smoothstep(0.08, 0.25, t);
-        top.push_back(onShaft + nrm * (-wv));
-        bottom.push_back(onShaft + nrm * (wv * 0.75));
+        top.push_back(on_shaft + nrm * (-wv));
+        bottom.push_back(on_shaft + nrm * (wv * 0.75));
     }
     vane.moveTo(top.front());
     for (const QPointF& pt : top) vane.lineTo(pt);
@@ -286,13 +286,13 @@ QPainterPath featherPath(QPointF from, QPointF to, double width) {
     return vane;
 }
 
-void paintQuill(QImage& img) {
+void paint_quill(QImage& img) {
     const QPointF from(150, 190);
     const QPointF to(498, 160);
-    const QPainterPath vane = featherPath(from, to, 13);
-    paintGlow(img, vane, QColor(120, 170, 255, 120), 8, true);
+    const QPainterPath vane = feather_path(from, to, 13);
+    paint_glow(img, vane, QColor(120, 170, 255, 120), 8, true);
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     QLinearGradient g(from, to);
     g.setColorAt(0.0, QColor(170, 200, 255, 230));
     g.setColorAt(0.6, QColor(235, 244, 255, 240));
@@ -325,26 +325,26 @@ void paintQuill(QImage& img) {
     p.drawPath(shaft);
 }
 
-void paintSparkles(QImage& img, const std::vector<QPointF>& where, double size) {
+void paint_sparkles(QImage& img, const std::vector<QPointF>& where, double size) {
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     p.setPen(Qt::NoPen);
     for (const QPointF& c : where) {
         p.setBrush(QColor(255, 240, 200));
-        p.drawPath(starPath(c, size, size * 0.16, 4, 0));
+        p.drawPath(star_path(c, size, size * 0.16, 4, 0));
         p.setBrush(QColor(160, 180, 255, 160));
-        p.drawPath(starPath(c, size * 0.5, size * 0.12, 4, 45));
+        p.drawPath(star_path(c, size * 0.5, size * 0.12, 4, 45));
     }
 }
 
-void paintTitleLettering(QImage& img) {
+void paint_title_lettering(QImage& img) {
     const QPointF centre(kW / 2.0, 120);
-    const QPainterPath word = centredText(QStringLiteral("Quillmoor"), serifFont(94), centre, 1);
-    paintGlow(img, word, QColor(255, 150, 60, 200), 12, true);
+    const QPainterPath word = centred_text(QStringLiteral("Quillmoor"), serif_font(94), centre, 1);
+    paint_glow(img, word, QColor(255, 150, 60, 200), 12, true);
 
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     const QRectF b = word.boundingRect();
     // drop shadow and the two outlines
     p.setPen(QPen(QColor(0, 0, 10, 170), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -376,15 +376,16 @@ void paintTitleLettering(QImage& img) {
     p.restore();
     p.end();
 
-    paintSparkles(img,
-                  {QPointF(b.left() + 14, b.top() + 6), QPointF(b.right() - 8, b.top() + 14),
-                   QPointF(b.left() + b.width() * 0.47, b.top() - 4)},
-                  13);
+    paint_sparkles(img,
+                   {QPointF(b.left() + 14, b.top() + 6), QPointF(b.right() - 8, b.top() + 14),
+                    QPointF(b.left() + b.width() * 0.47, b.top() - 4)},
+                   13);
 
     // Japanese name with ornamental rules on either side
-    beginPainter(p, img);
-    const QFont jp = jpFont(28, true);
-    const QPainterPath kana = centredText(QStringLiteral("クイルムーア"), jp, QPointF(320, 212), 9);
+    begin_painter(p, img);
+    const QFont jp = jp_font(28, true);
+    const QPainterPath kana =
+        centred_text(QStringLiteral("クイルムーア"), jp, QPointF(320, 212), 9);
     p.setPen(QPen(QColor(14, 12, 50), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(kana);
@@ -405,13 +406,13 @@ void paintTitleLettering(QImage& img) {
         p.drawLine(QPointF(x0, 212), QPointF(x1, 212));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 226, 150));
-        p.drawPath(starPath(QPointF(x0 + side * 2, 212), 5, 1.8, 4, 0));
+        p.drawPath(star_path(QPointF(x0 + side * 2, 212), 5, 1.8, 4, 0));
     }
 }
 
-void paintPrompt(QImage& img) {
+void paint_prompt(QImage& img) {
     QPainter p;
-    beginPainter(p, img);
+    begin_painter(p, img);
     QLinearGradient band(0, 396, 0, 458);
     band.setColorAt(0, QColor(0, 0, 20, 0));
     band.setColorAt(0.5, QColor(0, 0, 20, 110));
@@ -419,28 +420,28 @@ void paintPrompt(QImage& img) {
     p.setPen(Qt::NoPen);
     p.setBrush(band);
     p.drawRect(QRectF(150, 396, 340, 62));
-    drawOutlinedText(p, QStringLiteral("クリックで はじめる"), jpFont(22, true), QPointF(320, 416),
-                     QColor(255, 250, 235), QColor(20, 14, 50), 2.5, QPointF(2, 2),
-                     QColor(0, 0, 0, 120));
-    drawOutlinedText(p, QStringLiteral("Click or Enter"), sansFont(13, false), QPointF(320, 441),
-                     QColor(190, 205, 255), QColor(14, 12, 40), 1.5);
+    draw_outlined_text(p, QStringLiteral("クリックで はじめる"), jp_font(22, true),
+                       QPointF(320, 416), QColor(255, 250, 235), QColor(20, 14, 50), 2.5,
+                       QPointF(2, 2), QColor(0, 0, 0, 120));
+    draw_outlined_text(p, QStringLiteral("Click or Enter"), sans_font(13, false), QPointF(320, 441),
+                       QColor(190, 205, 255), QColor(14, 12, 40), 1.5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 226, 150));
-    for (double x : {214.0, 426.0}) p.drawPath(starPath(QPointF(x, 416), 5, 1.6, 4, 0));
+    for (double x : {214.0, 426.0}) p.drawPath(star_path(QPointF(x, 416), 5, 1.6, 4, 0));
 }
 
 }  // namespace
 
-QImage drawIcon(int size) {
+QImage draw_icon(int size) {
     // The title's night without its words, cut square around the island, the castle and
     // the quill, and made smaller smoothly.
-    QImage scene = newOpaque(kW, kH, Qt::black);
-    paintSkyAndSea(scene);
-    paintStars(scene);
-    paintMoon(scene);
-    paintIsland(scene);
-    paintWaves(scene);
-    paintQuill(scene);
+    QImage scene = new_opaque(kW, kH, Qt::black);
+    paint_sky_and_sea(scene);
+    paint_stars(scene);
+    paint_moon(scene);
+    paint_island(scene);
+    paint_waves(scene);
+    paint_quill(scene);
     const QImage square = scene.copy(QRect(140, 60, 380, 380))
                               .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -463,16 +464,16 @@ QImage drawIcon(int size) {
     return icon.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage drawTitle() {
-    QImage img = newOpaque(kW, kH, Qt::black);
-    paintSkyAndSea(img);
-    paintStars(img);
-    paintMoon(img);
-    paintIsland(img);
-    paintWaves(img);
-    paintQuill(img);
-    paintTitleLettering(img);
-    paintPrompt(img);
+QImage draw_title() {
+    QImage img = new_opaque(kW, kH, Qt::black);
+    paint_sky_and_sea(img);
+    paint_stars(img);
+    paint_moon(img);
+    paint_island(img);
+    paint_waves(img);
+    paint_quill(img);
+    paint_title_lettering(img);
+    paint_prompt(img);
     return img;
 }
 

@@ -37,52 +37,52 @@ struct Report {
     std::string error;
 };
 
-double ToDb(double v) {
+double to_db(double v) {
     return v > 0.0 ? 20.0 * std::log10(v) : -999.0;
 }
 
-void Print(const Report& r) {
+void print(const Report& r) {
     std::printf("  %-22s %6.2f s  peak %6.3f (%6.1f dBFS)  rms %6.1f dBFS", r.name.c_str(),
-                r.seconds, r.peak, ToDb(r.peak), ToDb(r.rms));
+                r.seconds, r.peak, to_db(r.peak), to_db(r.rms));
     if (r.render_seconds > 0.0) std::printf("  made in %.2f s", r.render_seconds);
     std::printf("\n");
 }
 
 // Catches what would make a sound unusable: nothing to hear, or a peak at full scale.
-std::string Judge(const std::string& name, double peak, double rms) {
+std::string judge(const std::string& name, double peak, double rms) {
     if (peak < 0.01 || rms < 1e-4) return name + " is silent";
     if (peak >= 0.999) return name + " clips";
     return "";
 }
 
-Report MakeOneEffect(const std::string& name, const fs::path& dir) {
+Report make_one_effect(const std::string& name, const fs::path& dir) {
     Report r;
     r.name = name;
-    const Samples s = MakeEffect(name);
+    const Samples s = make_effect(name);
     r.seconds = static_cast<double>(s.size()) / kRate;
-    r.peak = Peak(s);
-    r.rms = Rms(s);
-    r.error = Judge(name, r.peak, r.rms);
+    r.peak = peak(s);
+    r.rms = rms(s);
+    r.error = judge(name, r.peak, r.rms);
     if (r.error.empty() && (r.seconds < 0.05 || r.seconds > 3.0)) {
         r.error = name + " lasts " + std::to_string(r.seconds) + " s";
     }
-    if (r.error.empty()) WriteWav((dir / name).string(), s, kRate, &r.error);
+    if (r.error.empty()) write_wav((dir / name).string(), s, kRate, &r.error);
     return r;
 }
 
-Report MakeOneTrack(const std::string& name, const fs::path& dir) {
+Report make_one_track(const std::string& name, const fs::path& dir) {
     Report r;
     r.name = name;
-    const StereoTrack t = MakeTrack(name);
+    const StereoTrack t = make_track(name);
     r.seconds = static_cast<double>(t.left.size()) / kRate;
-    r.peak = std::max(Peak(t.left), Peak(t.right));
-    r.rms = std::sqrt(0.5 * (Rms(t.left) * Rms(t.left) + Rms(t.right) * Rms(t.right)));
-    r.error = Judge(name, r.peak, r.rms);
-    if (r.error.empty()) WriteMp3((dir / name).string(), t, kMusicKbps, &r.error);
+    r.peak = std::max(peak(t.left), peak(t.right));
+    r.rms = std::sqrt(0.5 * (rms(t.left) * rms(t.left) + rms(t.right) * rms(t.right)));
+    r.error = judge(name, r.peak, r.rms);
+    if (r.error.empty()) write_mp3((dir / name).string(), t, kMusicKbps, &r.error);
     return r;
 }
 
-int Generate(const fs::path& out_dir, bool verbose) {
+int generate(const fs::path& out_dir, bool verbose) {
     const auto started = std::chrono::steady_clock::now();
     const fs::path dir = out_dir / "dat";
     const fs::path stamp = dir / ".sound-stamp";
@@ -101,8 +101,8 @@ int Generate(const fs::path& out_dir, bool verbose) {
         bool music;
     };
     std::vector<Job> jobs;
-    for (const std::string& n : TrackNames()) jobs.push_back({n, true});
-    for (const std::string& n : EffectNames()) jobs.push_back({n, false});
+    for (const std::string& n : track_names()) jobs.push_back({n, true});
+    for (const std::string& n : effect_names()) jobs.push_back({n, false});
 
     std::vector<Report> reports(jobs.size());
     std::atomic<size_t> next{0};
@@ -110,8 +110,8 @@ int Generate(const fs::path& out_dir, bool verbose) {
         for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
             const auto job_start = std::chrono::steady_clock::now();
             try {
-                reports[i] = jobs[i].music ? MakeOneTrack(jobs[i].name, dir)
-                                           : MakeOneEffect(jobs[i].name, dir);
+                reports[i] = jobs[i].music ? make_one_track(jobs[i].name, dir)
+                                           : make_one_effect(jobs[i].name, dir);
             } catch (const std::exception& e) {
                 reports[i].name = jobs[i].name;
                 reports[i].error = e.what();
@@ -128,7 +128,7 @@ int Generate(const fs::path& out_dir, bool verbose) {
 
     int failures = 0;
     for (const Report& r : reports) {
-        if (verbose) Print(r);
+        if (verbose) print(r);
         if (!r.error.empty()) {
             std::fprintf(stderr, "quillmoor-soundgen: %s\n", r.error.c_str());
             ++failures;
@@ -144,58 +144,58 @@ int Generate(const fs::path& out_dir, bool verbose) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("quillmoor-soundgen: %zu effects and %zu tracks in %s (%.1f s)\n",
-                EffectNames().size(), TrackNames().size(), dir.c_str(), seconds);
+                effect_names().size(), track_names().size(), dir.c_str(), seconds);
     return 0;
 }
 
-int Check(const fs::path& out_dir) {
+int check(const fs::path& out_dir) {
     const fs::path dir = out_dir / "dat";
     int failures = 0;
     std::uintmax_t total = 0;
     std::printf("effects:\n");
-    for (const std::string& name : EffectNames()) {
+    for (const std::string& name : effect_names()) {
         Report r;
         r.name = name;
         Samples s;
         int rate = 0;
-        if (!ReadWav((dir / name).string(), &s, &rate, &r.error)) {
+        if (!read_wav((dir / name).string(), &s, &rate, &r.error)) {
             std::fprintf(stderr, "  %s\n", r.error.c_str());
             ++failures;
             continue;
         }
         total += fs::file_size(dir / name);
         r.seconds = rate > 0 ? static_cast<double>(s.size()) / rate : 0.0;
-        r.peak = Peak(s);
-        r.rms = Rms(s);
+        r.peak = peak(s);
+        r.rms = rms(s);
         // A 16-bit sample at either end of the range counts as clipped.
         const bool railed = std::any_of(
             s.begin(), s.end(), [](float v) { return v >= 32766.0f / 32768.0f || v <= -1.0f; });
-        r.error = railed ? name + " clips" : Judge(name, r.peak, r.rms);
-        Print(r);
+        r.error = railed ? name + " clips" : judge(name, r.peak, r.rms);
+        print(r);
         if (!r.error.empty()) {
             std::fprintf(stderr, "  FAIL: %s\n", r.error.c_str());
             ++failures;
         }
     }
     std::printf("music (decoded again):\n");
-    for (const std::string& name : TrackNames()) {
+    for (const std::string& name : track_names()) {
         Report r;
         r.name = name;
         StereoTrack t;
-        if (!ReadMp3((dir / name).string(), &t, &r.error)) {
+        if (!read_mp3((dir / name).string(), &t, &r.error)) {
             std::fprintf(stderr, "  FAIL: %s\n", r.error.c_str());
             ++failures;
             continue;
         }
         total += fs::file_size(dir / name);
         r.seconds = static_cast<double>(t.left.size()) / kRate;
-        r.peak = std::max(Peak(t.left), Peak(t.right));
-        r.rms = std::sqrt(0.5 * (Rms(t.left) * Rms(t.left) + Rms(t.right) * Rms(t.right)));
-        r.error = Judge(name, r.peak, r.rms);
+        r.peak = std::max(peak(t.left), peak(t.right));
+        r.rms = std::sqrt(0.5 * (rms(t.left) * rms(t.left) + rms(t.right) * rms(t.right)));
+        r.error = judge(name, r.peak, r.rms);
         if (r.error.empty() && (r.seconds < 29.0 || r.seconds > 51.0)) {
             r.error = name + " lasts " + std::to_string(r.seconds) + " s";
         }
-        Print(r);
+        print(r);
         if (!r.error.empty()) {
             std::fprintf(stderr, "  FAIL: %s\n", r.error.c_str());
             ++failures;
@@ -213,11 +213,11 @@ int Check(const fs::path& out_dir) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    bool check = false, verbose = false;
+    bool checking = false, verbose = false;
     std::vector<std::string> rest;
     for (const std::string& a : args) {
         if (a == "--check") {
-            check = true;
+            checking = true;
         } else if (a == "-v" || a == "--verbose") {
             verbose = true;
         } else {
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return check ? Check(rest[0]) : Generate(rest[0], verbose);
+        return checking ? check(rest[0]) : generate(rest[0], verbose);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillmoor-soundgen: %s\n", e.what());
         return 1;

@@ -19,7 +19,7 @@ struct LameDeleter {
 
 }  // namespace
 
-bool WriteMp3(const std::string& path, const StereoTrack& track, int kbps, std::string* error) {
+bool write_mp3(const std::string& path, const StereoTrack& track, int kbps, std::string* error) {
     std::unique_ptr<lame_global_flags, LameDeleter> gfp(lame_init());
     if (!gfp) {
         *error = "lame_init failed";
@@ -76,7 +76,7 @@ bool WriteMp3(const std::string& path, const StereoTrack& track, int kbps, std::
     return true;
 }
 
-bool ReadMp3(const std::string& path, StereoTrack* track, std::string* error) {
+bool read_mp3(const std::string& path, StereoTrack* track, std::string* error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         *error = "cannot open " + path;

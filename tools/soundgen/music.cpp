@@ -10,7 +10,7 @@ namespace quill::soundgen {
 
 namespace {
 
-Part MakePart(Patch patch, double level, double pan = 0.0, double send = 0.2, int octave = 0) {
+Part make_part(Patch patch, double level, double pan = 0.0, double send = 0.2, int octave = 0) {
     Part p;
     p.patch = std::move(patch);
     p.level = level;
@@ -21,7 +21,7 @@ Part MakePart(Patch patch, double level, double pan = 0.0, double send = 0.2, in
 }
 
 // Title screen: a music box and a harp over soft strings; wistful, a little magical.
-Song Title() {
+Song title() {
     Song s;
     s.name = "title-low.mp3";
     s.bpm = 84;
@@ -34,11 +34,11 @@ Song Title() {
         {"2 5 1|4 5s|5", "4:1.5 3:.5 2:1 6,:1 7,:2 2:2 3:1 1:1 6:1 4:1 5:3 r:1", "", 1},
     };
     s.form = "ABCD";
-    s.lead = MakePart(patches::Flute(), 0.9, 0.1, 0.35);
-    s.counter = MakePart(patches::Glock(), 0.5, -0.3, 0.45);
-    s.pad = MakePart(patches::Strings(), 0.5, 0.0, 0.4, -1);
-    s.arp = MakePart(patches::Harp(), 0.55, -0.2, 0.35);
-    s.bass = MakePart(patches::SubBass(), 0.7, 0.0, 0.05);
+    s.lead = make_part(patches::flute(), 0.9, 0.1, 0.35);
+    s.counter = make_part(patches::glock(), 0.5, -0.3, 0.45);
+    s.pad = make_part(patches::strings(), 0.5, 0.0, 0.4, -1);
+    s.arp = make_part(patches::harp(), 0.55, -0.2, 0.35);
+    s.bass = make_part(patches::sub_bass(), 0.7, 0.0, 0.05);
     s.arp_pattern = "0 1 2 3 4 3 2 1";
     s.bass_pattern = "1 - - - 5 - - -";
     s.room = 0.86;
@@ -47,7 +47,7 @@ Song Title() {
 }
 
 // Opening and story chapters: a reed over a choir in D dorian, mysterious but hopeful.
-Song Opening() {
+Song opening() {
     Song s;
     s.name = "op-low.mp3";
     s.bpm = 72;
@@ -60,11 +60,11 @@ Song Opening() {
          "r:4 r:2 5':2 r:2 3':2 4':4", 1},
     };
     s.form = "ABC";
-    s.lead = MakePart(patches::Oboe(), 0.8, 0.15, 0.35);
-    s.counter = MakePart(patches::Bell(), 0.4, -0.3, 0.5);
-    s.pad = MakePart(patches::Choir(), 0.6, 0.0, 0.5, -1);
-    s.arp = MakePart(patches::EPiano(), 0.45, -0.25, 0.4);
-    s.bass = MakePart(patches::SubBass(), 0.7, 0.0, 0.05);
+    s.lead = make_part(patches::oboe(), 0.8, 0.15, 0.35);
+    s.counter = make_part(patches::bell(), 0.4, -0.3, 0.5);
+    s.pad = make_part(patches::choir(), 0.6, 0.0, 0.5, -1);
+    s.arp = make_part(patches::e_piano(), 0.45, -0.25, 0.4);
+    s.bass = make_part(patches::sub_bass(), 0.7, 0.0, 0.05);
     s.arp_pattern = "0 2 4 2 1 3 5 3";
     s.bass_pattern = "1 - - - - - - -";
     s.room = 0.88;
@@ -73,7 +73,7 @@ Song Opening() {
 }
 
 // First island area: a sunny meadow; flute, guitar and a light beat in G major.
-Song Meadow() {
+Song meadow() {
     Song s;
     s.name = "map-low.mp3";
     s.bpm = 112;
@@ -87,11 +87,11 @@ Song Meadow() {
         {"4 5 1 5", "1':1 6:1 4:1 6:1 5:1 7:1 2':2 3':1.5 2':.5 1':1 5:1 7:2 2':1 r:1", "=", 2},
     };
     s.form = "ABCD";
-    s.lead = MakePart(patches::Flute(), 0.85, 0.1, 0.25, 1);
-    s.counter = MakePart(patches::Marimba(), 0.45, -0.35, 0.2, 1);
-    s.pad = MakePart(patches::Strings(), 0.3, 0.0, 0.3);
-    s.arp = MakePart(patches::Pluck(), 0.45, 0.3, 0.2);
-    s.bass = MakePart(patches::FmBass(), 0.6, 0.0, 0.05);
+    s.lead = make_part(patches::flute(), 0.85, 0.1, 0.25, 1);
+    s.counter = make_part(patches::marimba(), 0.45, -0.35, 0.2, 1);
+    s.pad = make_part(patches::strings(), 0.3, 0.0, 0.3);
+    s.arp = make_part(patches::pluck(), 0.45, 0.3, 0.2);
+    s.bass = make_part(patches::fm_bass(), 0.6, 0.0, 0.05);
     s.arp_pattern = "0 2 1 2 3 2 1 2";
     s.bass_pattern = "1 - . 5 8 - 5 .";
     s.drums.kick = "x... .... x.x. ....";
@@ -105,7 +105,7 @@ Song Meadow() {
 }
 
 // The coast: a lilting waltz in D major.  map2another reuses these phrases.
-std::vector<Phrase> CoastPhrases() {
+std::vector<Phrase> coast_phrases() {
     return {
         {"1 5 6 4", "3:2 2:.5 1:.5 2:2 5,:1 6,:1 1:1 3:1 4:3", "", 1},
         {"1 3m 4 5", "5:2 6:.5 5:.5 3:2 5:1 6:1.5 5:.5 4:1 2:3", "r:3 1':3 r:3 7:3", 1},
@@ -114,19 +114,19 @@ std::vector<Phrase> CoastPhrases() {
     };
 }
 
-Song Coast() {
+Song coast() {
     Song s;
     s.name = "map2-low.mp3";
     s.bpm = 132;
     s.beats_per_bar = 3;
     s.tonic = 62;  // D major
-    s.phrases = CoastPhrases();
+    s.phrases = coast_phrases();
     s.form = "ABACABCD";
-    s.lead = MakePart(patches::Oboe(), 0.75, 0.15, 0.3);
-    s.counter = MakePart(patches::Flute(), 0.45, -0.3, 0.35, -1);
-    s.pad = MakePart(patches::WarmPad(), 0.5, 0.0, 0.4, -1);
-    s.arp = MakePart(patches::Harp(), 0.5, -0.2, 0.35);
-    s.bass = MakePart(patches::SubBass(), 0.7, 0.0, 0.05);
+    s.lead = make_part(patches::oboe(), 0.75, 0.15, 0.3);
+    s.counter = make_part(patches::flute(), 0.45, -0.3, 0.35, -1);
+    s.pad = make_part(patches::warm_pad(), 0.5, 0.0, 0.4, -1);
+    s.arp = make_part(patches::harp(), 0.5, -0.2, 0.35);
+    s.bass = make_part(patches::sub_bass(), 0.7, 0.0, 0.05);
     s.arp_pattern = "0 2 3 4 3 2";
     s.bass_pattern = "1 . 5 . 5 .";
     s.drums.kick = "x.....";
@@ -141,17 +141,17 @@ Song Coast() {
 
 // The coast again, another time of day: the same tune in E major, a music box over
 // marimba and guitar, played in another order.
-Song CoastAgain() {
-    Song s = Coast();
+Song coast_again() {
+    Song s = coast();
     s.name = "map2another-low.mp3";
     s.bpm = 120;
     s.tonic = 64;
     s.form = "CDABCD";
-    s.lead = MakePart(patches::Glock(), 0.8, 0.1, 0.4);
-    s.counter = MakePart(patches::Marimba(), 0.5, -0.3, 0.25);
-    s.pad = MakePart(patches::Strings(), 0.35, 0.0, 0.4, -1);
-    s.arp = MakePart(patches::Pluck(), 0.45, 0.3, 0.25);
-    s.bass = MakePart(patches::FmBass(), 0.55, 0.0, 0.05);
+    s.lead = make_part(patches::glock(), 0.8, 0.1, 0.4);
+    s.counter = make_part(patches::marimba(), 0.5, -0.3, 0.25);
+    s.pad = make_part(patches::strings(), 0.35, 0.0, 0.4, -1);
+    s.arp = make_part(patches::pluck(), 0.45, 0.3, 0.25);
+    s.bass = make_part(patches::fm_bass(), 0.55, 0.0, 0.05);
     s.arp_pattern = "0 1 2 3 2 1";
     s.bass_pattern = "1 - - 5 - -";
     s.drums.kick = "x.....";
@@ -162,7 +162,7 @@ Song CoastAgain() {
 }
 
 // The forest: A minor, a restless guitar figure, low drums and an uneasy reed.
-Song Forest() {
+Song forest() {
     Song s;
     s.name = "map3-low.mp3";
     s.bpm = 96;
@@ -176,11 +176,11 @@ Song Forest() {
         {"6 4 2d 5M", "6:1 1':1 3':2 4:1 6:1 1':2 2':1.5 1':.5 7:1 6:1 #7:3 r:1", "", 2},
     };
     s.form = "ABCD";
-    s.lead = MakePart(patches::Oboe(), 0.75, 0.1, 0.3);
-    s.counter = MakePart(patches::Glock(), 0.35, -0.35, 0.5);
-    s.pad = MakePart(patches::Strings(), 0.4, 0.0, 0.4);
-    s.arp = MakePart(patches::Pluck(), 0.5, -0.25, 0.25);
-    s.bass = MakePart(patches::SynthBass(), 0.55, 0.0, 0.05);
+    s.lead = make_part(patches::oboe(), 0.75, 0.1, 0.3);
+    s.counter = make_part(patches::glock(), 0.35, -0.35, 0.5);
+    s.pad = make_part(patches::strings(), 0.4, 0.0, 0.4);
+    s.arp = make_part(patches::pluck(), 0.5, -0.25, 0.25);
+    s.bass = make_part(patches::synth_bass(), 0.55, 0.0, 0.05);
     s.arp_pattern = "0 2 1 2 0 2 1 3 0 2 1 2 0 3 1 2";
     s.bass_pattern = "1 . 1 . 1 . 8 .";
     s.drums.tom = "x... ..x. ..x. ....";
@@ -195,7 +195,7 @@ Song Forest() {
 }
 
 // The mountain: B-flat major, brass calls over broad strings and timpani.
-Song Mountain() {
+Song mountain() {
     Song s;
     s.name = "map4-low.mp3";
     s.bpm = 88;
@@ -208,11 +208,11 @@ Song Mountain() {
         {"2 4 5s 5", "2:1 3:1 4:1 5:1 6:2 1':2 1':2 7:2 2':3 r:1", "", 2},
     };
     s.form = "ABCD";
-    s.lead = MakePart(patches::Brass(), 0.75, 0.1, 0.3);
-    s.counter = MakePart(patches::Strings(), 0.45, -0.3, 0.4);
-    s.pad = MakePart(patches::Strings(), 0.45, 0.0, 0.45, -1);
-    s.arp = MakePart(patches::Harp(), 0.45, -0.25, 0.4);
-    s.bass = MakePart(patches::SubBass(), 0.75, 0.0, 0.05);
+    s.lead = make_part(patches::brass(), 0.75, 0.1, 0.3);
+    s.counter = make_part(patches::strings(), 0.45, -0.3, 0.4);
+    s.pad = make_part(patches::strings(), 0.45, 0.0, 0.45, -1);
+    s.arp = make_part(patches::harp(), 0.45, -0.25, 0.4);
+    s.bass = make_part(patches::sub_bass(), 0.75, 0.0, 0.05);
     s.arp_pattern = "0 1 2 3 4 5 4 3";
     s.bass_pattern = "1 - - - 5 - 8 -";
     s.drums.tom = "x... .... x... ..o.";
@@ -225,7 +225,7 @@ Song Mountain() {
 }
 
 // The twilight ruin: E minor, slow; bells over a choir and a harp.
-Song Ruin() {
+Song ruin() {
     Song s;
     s.name = "map6-low.mp3";
     s.bpm = 66;
@@ -238,11 +238,11 @@ Song Ruin() {
         {"4 1 2d 5M", "6:1.5 5:.5 4:2 5:1 4:1 3:2 2:1 4:1 6:2 #7:1.5 1':.5 #7:2", "", 1},
     };
     s.form = "ABC";
-    s.lead = MakePart(patches::Bell(), 0.7, 0.1, 0.5, -1);
-    s.counter = MakePart(patches::Flute(), 0.4, -0.3, 0.5, -1);
-    s.pad = MakePart(patches::Choir(), 0.6, 0.0, 0.55, -1);
-    s.arp = MakePart(patches::Harp(), 0.45, -0.2, 0.45);
-    s.bass = MakePart(patches::SubBass(), 0.65, 0.0, 0.05);
+    s.lead = make_part(patches::bell(), 0.7, 0.1, 0.5, -1);
+    s.counter = make_part(patches::flute(), 0.4, -0.3, 0.5, -1);
+    s.pad = make_part(patches::choir(), 0.6, 0.0, 0.55, -1);
+    s.arp = make_part(patches::harp(), 0.45, -0.2, 0.45);
+    s.bass = make_part(patches::sub_bass(), 0.65, 0.0, 0.05);
     s.arp_pattern = "0 1 2 4 2 1";
     s.bass_pattern = "1 - - - - - - -";
     s.room = 0.9;
@@ -251,7 +251,7 @@ Song Ruin() {
 }
 
 // The final area: D minor, grand; brass and strings in octaves, choir, timpani, march.
-Song Finale() {
+Song finale() {
     Song s;
     s.name = "map7-low.mp3";
     s.bpm = 100;
@@ -264,11 +264,11 @@ Song Finale() {
         {"6 7 5s 5M", "6:1 5:1 4:1 6:1 7:1 6:1 5:1 3:1 1':2 5:2 #7:3 r:1", "", 2},
     };
     s.form = "ABCD";
-    s.lead = MakePart(patches::Brass(), 0.75, 0.1, 0.3);
-    s.counter = MakePart(patches::Strings(), 0.5, -0.3, 0.35);
-    s.pad = MakePart(patches::Choir(), 0.5, 0.0, 0.45, -1);
-    s.arp = MakePart(patches::Pluck(), 0.4, 0.3, 0.25);
-    s.bass = MakePart(patches::SubBass(), 0.75, 0.0, 0.05);
+    s.lead = make_part(patches::brass(), 0.75, 0.1, 0.3);
+    s.counter = make_part(patches::strings(), 0.5, -0.3, 0.35);
+    s.pad = make_part(patches::choir(), 0.5, 0.0, 0.45, -1);
+    s.arp = make_part(patches::pluck(), 0.4, 0.3, 0.25);
+    s.bass = make_part(patches::sub_bass(), 0.75, 0.0, 0.05);
     s.arp_pattern = "0 1 2 1 3 1 2 1";
     s.bass_pattern = "1 - 1 - 5 - 1 -";
     s.drums.kick = "x... .... x... ....";
@@ -282,7 +282,7 @@ Song Finale() {
 }
 
 // Story battle: E minor at a gallop; square lead, synth bass, full kit.
-Song Battle() {
+Song battle() {
     Song s;
     s.name = "battle-low.mp3";
     s.bpm = 150;
@@ -300,11 +300,11 @@ Song Battle() {
         {"4 6 5M 5M", "6:1 1':1 3':2 3':1 2':1 1':2 #7:1 1':1 2':2 4':1 2':1 #7:1 2':1", "=", 2},
     };
     s.form = "AABCDC";
-    s.lead = MakePart(patches::SquareLead(), 0.7, 0.1, 0.2, -1);
-    s.counter = MakePart(patches::Brass(), 0.45, -0.3, 0.2, -1);
-    s.pad = MakePart(patches::Strings(), 0.35, 0.0, 0.3);
-    s.arp = MakePart(patches::Pluck(), 0.35, 0.35, 0.15);
-    s.bass = MakePart(patches::SynthBass(), 0.7, 0.0, 0.03);
+    s.lead = make_part(patches::square_lead(), 0.7, 0.1, 0.2, -1);
+    s.counter = make_part(patches::brass(), 0.45, -0.3, 0.2, -1);
+    s.pad = make_part(patches::strings(), 0.35, 0.0, 0.3);
+    s.arp = make_part(patches::pluck(), 0.35, 0.35, 0.15);
+    s.bass = make_part(patches::synth_bass(), 0.7, 0.0, 0.03);
     s.arp_pattern = "0 1 2 1 0 1 2 1";
     s.bass_pattern = "1 1 8 1 1 1 8 5";
     s.drums.kick = "x... ..x. x... ..x.";
@@ -317,7 +317,7 @@ Song Battle() {
 }
 
 // Boss battle: C minor with the flat second, faster and lower; brass, choir, toms.
-Song Boss() {
+Song boss() {
     Song s;
     s.name = "ap5-low.mp3";
     s.bpm = 164;
@@ -332,11 +332,11 @@ Song Boss() {
         {"4 5M 6 5M", "4:1 6:1 1':1 6:1 #7:1 2':1 4':1 2':1 3':1 1':1 6:1 1':1 #7:2 5:2", "=", 2},
     };
     s.form = "AABCABC";
-    s.lead = MakePart(patches::Brass(), 0.7, 0.1, 0.2, -1);
-    s.counter = MakePart(patches::SquareLead(), 0.4, -0.3, 0.2, -1);
-    s.pad = MakePart(patches::Choir(), 0.45, 0.0, 0.35, -1);
-    s.arp = MakePart(patches::SynthBass(), 0.3, 0.3, 0.1);
-    s.bass = MakePart(patches::SynthBass(), 0.75, 0.0, 0.03);
+    s.lead = make_part(patches::brass(), 0.7, 0.1, 0.2, -1);
+    s.counter = make_part(patches::square_lead(), 0.4, -0.3, 0.2, -1);
+    s.pad = make_part(patches::choir(), 0.45, 0.0, 0.35, -1);
+    s.arp = make_part(patches::synth_bass(), 0.3, 0.3, 0.1);
+    s.bass = make_part(patches::synth_bass(), 0.75, 0.0, 0.03);
     s.arp_pattern = "0 0 1 0 2 0 1 0 0 0 1 0 2 0 3 0";
     s.bass_pattern = "1 1 1 1 1 1 8 1 1 1 1 1 7 1 8 5";
     s.drums.kick = "x..x ..x. x..x ..x.";
@@ -349,7 +349,7 @@ Song Boss() {
 }
 
 // Victory over a boss: G major fanfare with a march.
-Song Triumph() {
+Song triumph() {
     Song s;
     s.name = "prologe-low.mp3";
     s.bpm = 120;
@@ -362,11 +362,11 @@ Song Triumph() {
         {"4 5 1 5", "1':1 7:1 6:1 4:1 5:1 6:1 7:1 2':1 1':2 5:1 3:1 2:1 5,:1 7,:1 2:1", "", 1},
     };
     s.form = "ABACD";
-    s.lead = MakePart(patches::Brass(), 0.8, 0.1, 0.3, 1);
-    s.counter = MakePart(patches::Strings(), 0.5, -0.3, 0.35, 1);
-    s.pad = MakePart(patches::Strings(), 0.45, 0.0, 0.4);
-    s.arp = MakePart(patches::Glock(), 0.3, -0.3, 0.4, 1);
-    s.bass = MakePart(patches::SubBass(), 0.75, 0.0, 0.05);
+    s.lead = make_part(patches::brass(), 0.8, 0.1, 0.3, 1);
+    s.counter = make_part(patches::strings(), 0.5, -0.3, 0.35, 1);
+    s.pad = make_part(patches::strings(), 0.45, 0.0, 0.4);
+    s.arp = make_part(patches::glock(), 0.3, -0.3, 0.4, 1);
+    s.bass = make_part(patches::sub_bass(), 0.75, 0.0, 0.05);
     s.arp_pattern = "0 2 4 2";
     s.bass_pattern = "1 - 5 - 1 - 5 -";
     s.drums.kick = "x... .... x... ....";
@@ -380,7 +380,7 @@ Song Triumph() {
 }
 
 // Victory over a story enemy: F major, warm and relieved; flute over electric piano.
-Song Relief() {
+Song relief() {
     Song s;
     s.name = "epiloge-low.mp3";
     s.bpm = 92;
@@ -393,11 +393,11 @@ Song Relief() {
         {"2 5 1 5s|5", "4:1 2:1 6:2 5:1 3:1 2:2 1:1 3:1 5:1 1':1 1':2 7:2", "", 2},
     };
     s.form = "ABCD";
-    s.lead = MakePart(patches::Flute(), 0.85, 0.1, 0.3);
-    s.counter = MakePart(patches::Bell(), 0.3, -0.3, 0.45);
-    s.pad = MakePart(patches::WarmPad(), 0.45, 0.0, 0.4, -1);
-    s.arp = MakePart(patches::EPiano(), 0.5, -0.2, 0.3);
-    s.bass = MakePart(patches::SubBass(), 0.7, 0.0, 0.05);
+    s.lead = make_part(patches::flute(), 0.85, 0.1, 0.3);
+    s.counter = make_part(patches::bell(), 0.3, -0.3, 0.45);
+    s.pad = make_part(patches::warm_pad(), 0.45, 0.0, 0.4, -1);
+    s.arp = make_part(patches::e_piano(), 0.5, -0.2, 0.3);
+    s.bass = make_part(patches::sub_bass(), 0.7, 0.0, 0.05);
     s.arp_pattern = "0 2 1 3 2 4 3 2";
     s.bass_pattern = "1 - - 5 8 - 5 -";
     s.drums.kick = "x... .... x.x. ....";
@@ -410,22 +410,22 @@ Song Relief() {
     return s;
 }
 
-std::vector<Song> AllSongs() {
-    return {Title(), Opening(), Meadow(), Coast(), Forest(),  Mountain(), CoastAgain(),
-            Ruin(),  Finale(),  Battle(), Boss(),  Triumph(), Relief()};
+std::vector<Song> all_songs() {
+    return {title(), opening(), meadow(), coast(), forest(),  mountain(), coast_again(),
+            ruin(),  finale(),  battle(), boss(),  triumph(), relief()};
 }
 
 }  // namespace
 
-std::vector<std::string> TrackNames() {
+std::vector<std::string> track_names() {
     std::vector<std::string> names;
-    for (const Song& s : AllSongs()) names.push_back(s.name);
+    for (const Song& s : all_songs()) names.push_back(s.name);
     return names;
 }
 
-StereoTrack MakeTrack(const std::string& name) {
-    for (const Song& s : AllSongs()) {
-        if (s.name == name) return RenderSong(s);
+StereoTrack make_track(const std::string& name) {
+    for (const Song& s : all_songs()) {
+        if (s.name == name) return render_song(s);
     }
     throw std::runtime_error("no track " + name);
 }

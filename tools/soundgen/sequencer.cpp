@@ -16,7 +16,7 @@ struct Note {
     double velocity;
 };
 
-std::vector<std::string> Split(const std::string& text, char sep = ' ') {
+std::vector<std::string> split(const std::string& text, char sep = ' ') {
     std::vector<std::string> out;
     std::string word;
     for (char c : text) {
@@ -31,7 +31,7 @@ std::vector<std::string> Split(const std::string& text, char sep = ' ') {
     return out;
 }
 
-const std::vector<int>& ScaleOf(Mode mode) {
+const std::vector<int>& scale_of(Mode mode) {
     static const std::vector<int> kMajor = {0, 2, 4, 5, 7, 9, 11};
     static const std::vector<int> kMinor = {0, 2, 3, 5, 7, 8, 10};
     static const std::vector<int> kDorian = {0, 2, 3, 5, 7, 9, 10};
@@ -49,8 +49,8 @@ const std::vector<int>& ScaleOf(Mode mode) {
 }
 
 // Semitones above the tonic of scale degree `degree` (1-based, may exceed 7).
-int DegreeSemis(Mode mode, int degree) {
-    const std::vector<int>& scale = ScaleOf(mode);
+int degree_semis(Mode mode, int degree) {
+    const std::vector<int>& scale = scale_of(mode);
     const int d = degree - 1;
     const int octave = d >= 0 ? d / 7 : (d - 6) / 7;
     return scale[d - octave * 7] + 12 * octave;
@@ -61,7 +61,7 @@ struct Chord {
     std::vector<int> tones;  // semitones above the root
 };
 
-Chord ParseChord(const std::string& token, Mode mode, const std::string& song) {
+Chord parse_chord(const std::string& token, Mode mode, const std::string& song) {
     size_t at = 0;
     int accidental = 0;
     while (at < token.size() && (token[at] == 'b' || token[at] == '#')) {
@@ -73,12 +73,12 @@ Chord ParseChord(const std::string& token, Mode mode, const std::string& song) {
     }
     const int degree = token[at++] - '0';
     Chord chord;
-    chord.root = (DegreeSemis(mode, degree) + accidental + 12) % 12;
+    chord.root = (degree_semis(mode, degree) + accidental + 12) % 12;
     // The scale's own triad (and seventh) on that degree.
-    const int base = DegreeSemis(mode, degree);
-    int third = DegreeSemis(mode, degree + 2) - base;
-    int fifth = DegreeSemis(mode, degree + 4) - base;
-    int seventh = DegreeSemis(mode, degree + 6) - base;
+    const int base = degree_semis(mode, degree);
+    int third = degree_semis(mode, degree + 2) - base;
+    int fifth = degree_semis(mode, degree + 4) - base;
+    int seventh = degree_semis(mode, degree + 6) - base;
     bool add_seventh = false;
     for (; at < token.size(); ++at) {
         switch (token[at]) {
@@ -113,11 +113,11 @@ struct BarChord {
     Chord chord;
 };
 
-std::vector<Note> ParseMelody(const std::string& text, const Song& song, double start, double beats,
-                              int octave_shift) {
+std::vector<Note> parse_melody(const std::string& text, const Song& song, double start,
+                               double beats, int octave_shift) {
     std::vector<Note> notes;
     double at = start, length = 1.0;
-    for (const std::string& token : Split(text)) {
+    for (const std::string& token : split(text)) {
         std::string body = token;
         const size_t colon = token.find(':');
         if (colon != std::string::npos) {
@@ -157,7 +157,7 @@ std::vector<Note> ParseMelody(const std::string& text, const Song& song, double 
             }
         }
         const int midi =
-            song.tonic + 12 + DegreeSemis(song.mode, degree) + accidental + 12 * octave;
+            song.tonic + 12 + degree_semis(song.mode, degree) + accidental + 12 * octave;
         notes.push_back({at, length, midi, velocity});
         at += length;
     }
@@ -169,7 +169,7 @@ std::vector<Note> ParseMelody(const std::string& text, const Song& song, double 
 }
 
 // Puts every chord tone near `center` so neighbouring chords share notes where they can.
-std::vector<int> Voicing(const Chord& chord, int tonic, int center) {
+std::vector<int> voicing(const Chord& chord, int tonic, int center) {
     std::vector<int> out;
     for (int tone : chord.tones) {
         int pitch = tonic + chord.root + tone;
@@ -183,10 +183,10 @@ std::vector<int> Voicing(const Chord& chord, int tonic, int center) {
 
 // Expands a one-bar pattern over every bar, with `pick` choosing the pitch of a step.
 template <typename Pick>
-std::vector<Note> ApplyPattern(const std::string& pattern, const std::vector<BarChord>& chords,
-                               int beats_per_bar, double velocity, Pick pick) {
+std::vector<Note> apply_pattern(const std::string& pattern, const std::vector<BarChord>& chords,
+                                int beats_per_bar, double velocity, Pick pick) {
     std::vector<Note> notes;
-    const std::vector<std::string> steps = Split(pattern);
+    const std::vector<std::string> steps = split(pattern);
     if (steps.empty()) return notes;
     const double step = static_cast<double>(beats_per_bar) / steps.size();
     for (const BarChord& bc : chords) {
@@ -216,23 +216,23 @@ class Mixer {
     Mixer(size_t length, double beat_seconds)
         : beat_seconds_(beat_seconds), left_(length), right_(length), send_(length) {}
 
-    void Play(const Part& part, const std::vector<Note>& notes, double gate, uint64_t seed) {
+    void play(const Part& part, const std::vector<Note>& notes, double gate, uint64_t seed) {
         if (part.level <= 0.0) return;
         const double angle = (part.pan + 1.0) * kPi / 4.0;
         const double gl = std::cos(angle) * part.level, gr = std::sin(angle) * part.level;
         Rng rng(seed);
         for (const Note& n : notes) {
-            const double hz = MidiToHz(n.midi + 12 * part.octave);
+            const double hz = midi_to_hz(n.midi + 12 * part.octave);
             const double held = std::max(0.02, n.length * beat_seconds_ * gate);
             // A touch of unevenness keeps repeated notes from sounding machine-made.
-            const double vel = std::clamp(n.velocity * (0.92 + 0.08 * rng.Uniform()), 0.0, 1.0);
-            const Samples s = RenderNote(part.patch, hz, held, vel, rng.Next());
-            Add(s, n.beat * beat_seconds_, gl, gr, part.send * part.level);
+            const double vel = std::clamp(n.velocity * (0.92 + 0.08 * rng.uniform()), 0.0, 1.0);
+            const Samples s = render_note(part.patch, hz, held, vel, rng.next());
+            add(s, n.beat * beat_seconds_, gl, gr, part.send * part.level);
         }
     }
 
-    void Add(const Samples& s, double at, double gl, double gr, double send) {
-        const size_t start = ToSamples(at);
+    void add(const Samples& s, double at, double gl, double gr, double send) {
+        const size_t start = to_samples(at);
         for (size_t i = 0; i < s.size() && start + i < left_.size(); ++i) {
             left_[start + i] += static_cast<float>(s[i] * gl);
             right_[start + i] += static_cast<float>(s[i] * gr);
@@ -240,9 +240,9 @@ class Mixer {
         }
     }
 
-    StereoTrack Finish(size_t loop_length, double room) {
+    StereoTrack finish(size_t loop_length, double room) {
         Samples wet_l, wet_r;
-        Reverb(send_, wet_l, wet_r, room, 0.3);
+        reverb(send_, wet_l, wet_r, room, 0.3);
         StereoTrack out;
         out.left.assign(loop_length, 0.0f);
         out.right.assign(loop_length, 0.0f);
@@ -260,7 +260,7 @@ class Mixer {
 
 }  // namespace
 
-StereoTrack RenderSong(const Song& song) {
+StereoTrack render_song(const Song& song) {
     const double beat_seconds = 60.0 / song.bpm;
     const int bpb = song.beats_per_bar;
 
@@ -274,20 +274,20 @@ StereoTrack RenderSong(const Song& song) {
             throw std::runtime_error(song.name + ": no phrase " + std::string(1, name));
         }
         const Phrase& phrase = song.phrases[index];
-        const std::vector<std::string> bars = Split(phrase.chords);
+        const std::vector<std::string> bars = split(phrase.chords);
         const double phrase_beats = static_cast<double>(bars.size() * bpb);
         std::vector<BarChord> phrase_chords;
         for (size_t b = 0; b < bars.size(); ++b) {
-            const std::vector<std::string> parts = Split(bars[b], '|');
+            const std::vector<std::string> parts = split(bars[b], '|');
             const double each = static_cast<double>(bpb) / parts.size();
             for (size_t k = 0; k < parts.size(); ++k) {
                 phrase_chords.push_back(
-                    {beat + b * bpb + k * each, each, ParseChord(parts[k], song.mode, song.name)});
+                    {beat + b * bpb + k * each, each, parse_chord(parts[k], song.mode, song.name)});
             }
         }
         chords.insert(chords.end(), phrase_chords.begin(), phrase_chords.end());
 
-        std::vector<Note> tune = ParseMelody(phrase.melody, song, beat, phrase_beats, 0);
+        std::vector<Note> tune = parse_melody(phrase.melody, song, beat, phrase_beats, 0);
         lead.insert(lead.end(), tune.begin(), tune.end());
         if (phrase.counter == "=") {
             for (Note n : tune) {
@@ -295,20 +295,20 @@ StereoTrack RenderSong(const Song& song) {
                 counter.push_back(n);
             }
         } else if (!phrase.counter.empty()) {
-            std::vector<Note> line = ParseMelody(phrase.counter, song, beat, phrase_beats, 0);
+            std::vector<Note> line = parse_melody(phrase.counter, song, beat, phrase_beats, 0);
             counter.insert(counter.end(), line.begin(), line.end());
         }
 
         for (const BarChord& bc : phrase_chords) {
-            for (int pitch : Voicing(bc.chord, song.tonic, song.tonic + 2)) {
+            for (int pitch : voicing(bc.chord, song.tonic, song.tonic + 2)) {
                 pads.push_back({bc.beat, bc.length, pitch, 0.7});
             }
         }
         if (phrase.energy >= 1) {
-            std::vector<Note> a = ApplyPattern(
+            std::vector<Note> a = apply_pattern(
                 song.arp_pattern, phrase_chords, bpb, 0.7,
                 [&](const std::string& token, const Chord& chord) {
-                    std::vector<int> ladder = Voicing(chord, song.tonic, song.tonic + 2);
+                    std::vector<int> ladder = voicing(chord, song.tonic, song.tonic + 2);
                     const size_t size = ladder.size();
                     for (size_t k = 0; k < 2 * size; ++k) ladder.push_back(ladder[k] + 12);
                     const size_t i = static_cast<size_t>(std::stoi(token));
@@ -317,23 +317,23 @@ StereoTrack RenderSong(const Song& song) {
             arps.insert(arps.end(), a.begin(), a.end());
         }
         std::vector<Note> b =
-            ApplyPattern(song.bass_pattern, phrase_chords, bpb, 0.85,
-                         [&](const std::string& token, const Chord& chord) {
-                             int root = song.tonic - 24 + chord.root;
-                             if (root > song.tonic - 24 + 6) root -= 12;
-                             switch (token[0]) {
-                                 case '3':
-                                     return root + chord.tones[1];
-                                 case '5':
-                                     return root + chord.tones[2];
-                                 case '7':
-                                     return root + (chord.tones.size() > 3 ? chord.tones[3] : 10);
-                                 case '8':
-                                     return root + 12;
-                                 default:
-                                     return root;
-                             }
-                         });
+            apply_pattern(song.bass_pattern, phrase_chords, bpb, 0.85,
+                          [&](const std::string& token, const Chord& chord) {
+                              int root = song.tonic - 24 + chord.root;
+                              if (root > song.tonic - 24 + 6) root -= 12;
+                              switch (token[0]) {
+                                  case '3':
+                                      return root + chord.tones[1];
+                                  case '5':
+                                      return root + chord.tones[2];
+                                  case '7':
+                                      return root + (chord.tones.size() > 3 ? chord.tones[3] : 10);
+                                  case '8':
+                                      return root + 12;
+                                  default:
+                                      return root;
+                              }
+                          });
         bass.insert(bass.end(), b.begin(), b.end());
 
         // Drums: one pattern per bar, a cymbal at the top and a fill at the end of the
@@ -341,7 +341,7 @@ StereoTrack RenderSong(const Song& song) {
         const auto drum_line = [&](const std::string& pattern, int midi, std::vector<Note>& out,
                                    int min_energy, bool skip_last_bar) {
             if (phrase.energy < min_energy) return;
-            const std::vector<std::string> steps = Split(pattern.empty() ? "" : pattern, ' ');
+            const std::vector<std::string> steps = split(pattern.empty() ? "" : pattern, ' ');
             std::string cells;
             for (const std::string& s : steps) cells += s;
             if (cells.empty()) return;
@@ -380,13 +380,13 @@ StereoTrack RenderSong(const Song& song) {
         throw std::runtime_error(song.name + " lasts " + std::to_string(total_seconds) +
                                  " s; tracks must last 30 to 50 s");
     }
-    const size_t loop = ToSamples(total_seconds);
-    Mixer mix(loop + ToSamples(4.0), beat_seconds);
-    mix.Play(song.pad, pads, 1.0, song.seed * 101 + 1);
-    mix.Play(song.bass, bass, 0.85, song.seed * 101 + 2);
-    mix.Play(song.arp, arps, 0.9, song.seed * 101 + 3);
-    mix.Play(song.lead, lead, 0.92, song.seed * 101 + 4);
-    mix.Play(song.counter, counter, 0.92, song.seed * 101 + 5);
+    const size_t loop = to_samples(total_seconds);
+    Mixer mix(loop + to_samples(4.0), beat_seconds);
+    mix.play(song.pad, pads, 1.0, song.seed * 101 + 1);
+    mix.play(song.bass, bass, 0.85, song.seed * 101 + 2);
+    mix.play(song.arp, arps, 0.9, song.seed * 101 + 3);
+    mix.play(song.lead, lead, 0.92, song.seed * 101 + 4);
+    mix.play(song.counter, counter, 0.92, song.seed * 101 + 5);
 
     // The drum kit, tuned once for every song.
     const double dl = song.drums.level;
@@ -403,19 +403,20 @@ StereoTrack RenderSong(const Song& song) {
         return notes;
     };
     // Drum voices read their "pitch" as the body's tuning.
-    mix.Play(kit(patches::Kick(), 1.0, 0.0, 0.05), tuned(kicks, -5), 1.0, song.seed * 101 + 6);
-    mix.Play(kit(patches::Snare(), 0.8, 0.05, 0.25), tuned(snares, 16), 1.0, song.seed * 101 + 7);
-    mix.Play(kit(patches::Hat(), 0.55, 0.35, 0.1), tuned(hats, 25), 1.0, song.seed * 101 + 8);
-    mix.Play(kit(patches::OpenHat(), 0.45, 0.35, 0.15), tuned(opens, 21), 1.0, song.seed * 101 + 9);
-    mix.Play(kit(patches::Tom(), 0.9, -0.2, 0.3), tuned(toms, -8), 1.0, song.seed * 101 + 10);
-    mix.Play(kit(patches::Shaker(), 0.5, -0.35, 0.1), shakers, 1.0, song.seed * 101 + 11);
-    mix.Play(kit(patches::Crash(), 0.5, -0.25, 0.2), tuned(crashes, 13), 1.0, song.seed * 101 + 12);
+    mix.play(kit(patches::kick(), 1.0, 0.0, 0.05), tuned(kicks, -5), 1.0, song.seed * 101 + 6);
+    mix.play(kit(patches::snare(), 0.8, 0.05, 0.25), tuned(snares, 16), 1.0, song.seed * 101 + 7);
+    mix.play(kit(patches::hat(), 0.55, 0.35, 0.1), tuned(hats, 25), 1.0, song.seed * 101 + 8);
+    mix.play(kit(patches::open_hat(), 0.45, 0.35, 0.15), tuned(opens, 21), 1.0,
+             song.seed * 101 + 9);
+    mix.play(kit(patches::tom(), 0.9, -0.2, 0.3), tuned(toms, -8), 1.0, song.seed * 101 + 10);
+    mix.play(kit(patches::shaker(), 0.5, -0.35, 0.1), shakers, 1.0, song.seed * 101 + 11);
+    mix.play(kit(patches::crash(), 0.5, -0.25, 0.2), tuned(crashes, 13), 1.0, song.seed * 101 + 12);
 
-    StereoTrack out = mix.Finish(loop, song.room);
+    StereoTrack out = mix.finish(loop, song.room);
     // Level: the louder channel peaks a little under full scale, leaving the encoder room.
-    const float peak = std::max(Peak(out.left), Peak(out.right));
-    if (peak <= 0.0f) throw std::runtime_error(song.name + " came out silent");
-    const float k = 0.85f / peak;
+    const float loudest = std::max(peak(out.left), peak(out.right));
+    if (loudest <= 0.0f) throw std::runtime_error(song.name + " came out silent");
+    const float k = 0.85f / loudest;
     for (float& v : out.left) v *= k;
     for (float& v : out.right) v *= k;
     return out;

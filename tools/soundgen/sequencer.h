@@ -69,6 +69,6 @@ struct Song {
 
 // Renders one pass through the song's form; whatever rings past the end is folded back
 // onto the beginning, so the track loops without a seam.
-StereoTrack RenderSong(const Song& song);
+StereoTrack render_song(const Song& song);
 
 }  // namespace quill::soundgen

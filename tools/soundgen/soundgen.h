@@ -15,9 +15,9 @@ namespace quill::soundgen {
 // ---------------------------------------------------------------- effects (effects.cpp)
 
 // File names of every effect, e.g. "coin.wav", in a fixed order.
-std::vector<std::string> EffectNames();
+std::vector<std::string> effect_names();
 // Renders one effect, mono at kRate, already levelled (peak below full scale).
-Samples MakeEffect(const std::string& name);
+Samples make_effect(const std::string& name);
 
 // ---------------------------------------------------------------- music (music.cpp)
 
@@ -27,19 +27,19 @@ struct StereoTrack {
 };
 
 // File names of every music track, e.g. "title-low.mp3", in a fixed order.
-std::vector<std::string> TrackNames();
+std::vector<std::string> track_names();
 // Renders one whole loop of a track, levelled.
-StereoTrack MakeTrack(const std::string& name);
+StereoTrack make_track(const std::string& name);
 
 // ---------------------------------------------------------------- files
 
 // RIFF/WAVE, 16-bit PCM, mono.
-bool WriteWav(const std::string& path, const Samples& samples, int rate, std::string* error);
-// Reads a file written by WriteWav (16-bit PCM, any channel count: channels are averaged).
-bool ReadWav(const std::string& path, Samples* samples, int* rate, std::string* error);
+bool write_wav(const std::string& path, const Samples& samples, int rate, std::string* error);
+// Reads a file written by write_wav (16-bit PCM, any channel count: channels are averaged).
+bool read_wav(const std::string& path, Samples* samples, int* rate, std::string* error);
 // Constant bit rate joint-stereo MP3 with a gapless (LAME/Info) header.
-bool WriteMp3(const std::string& path, const StereoTrack& track, int kbps, std::string* error);
+bool write_mp3(const std::string& path, const StereoTrack& track, int kbps, std::string* error);
 // Decodes an MP3 file back to samples, for checking.
-bool ReadMp3(const std::string& path, StereoTrack* track, std::string* error);
+bool read_mp3(const std::string& path, StereoTrack* track, std::string* error);
 
 }  // namespace quill::soundgen

@@ -11,7 +11,7 @@ namespace quill::soundgen {
 
 // ---------------------------------------------------------------- helpers
 
-double MidiToHz(double midi) {
+double midi_to_hz(double midi) {
     return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
 }
 
@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSineSize = 4096;
 
-const std::array<float, kSineSize + 1>& SineTable() {
+const std::array<float, kSineSize + 1>& sine_table() {
     static const std::array<float, kSineSize + 1> table = [] {
         std::array<float, kSineSize + 1> t{};
         for (int i = 0; i <= kSineSize; ++i) {
@@ -32,55 +32,55 @@ const std::array<float, kSineSize + 1>& SineTable() {
 
 }  // namespace
 
-float FastSin(double cycles) {
-    const std::array<float, kSineSize + 1>& t = SineTable();
+float fast_sin(double cycles) {
+    const std::array<float, kSineSize + 1>& t = sine_table();
     const double x = (cycles - std::floor(cycles)) * kSineSize;
     const int i = static_cast<int>(x);
     const float f = static_cast<float>(x - i);
     return t[i] + (t[i + 1] - t[i]) * f;
 }
 
-void MixInto(Samples& dst, const Samples& src, double at, double gain) {
-    const size_t start = ToSamples(at);
+void mix_into(Samples& dst, const Samples& src, double at, double gain) {
+    const size_t start = to_samples(at);
     if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
     for (size_t i = 0; i < src.size(); ++i) dst[start + i] += static_cast<float>(src[i] * gain);
 }
 
-void FadeEdges(Samples& s, double in_seconds, double out_seconds) {
-    const size_t in = std::min(ToSamples(in_seconds), s.size());
-    const size_t out = std::min(ToSamples(out_seconds), s.size());
+void fade_edges(Samples& s, double in_seconds, double out_seconds) {
+    const size_t in = std::min(to_samples(in_seconds), s.size());
+    const size_t out = std::min(to_samples(out_seconds), s.size());
     for (size_t i = 0; i < in; ++i) s[i] *= static_cast<float>(i) / in;
     for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / out;
 }
 
-float Peak(const Samples& s) {
+float peak(const Samples& s) {
     float p = 0.0f;
     for (float v : s) p = std::max(p, std::fabs(v));
     return p;
 }
 
-double Rms(const Samples& s) {
+double rms(const Samples& s) {
     if (s.empty()) return 0.0;
     double sum = 0.0;
     for (float v : s) sum += static_cast<double>(v) * v;
     return std::sqrt(sum / s.size());
 }
 
-void NormalizePeak(Samples& s, double target) {
-    const float p = Peak(s);
+void normalize_peak(Samples& s, double target) {
+    const float p = peak(s);
     if (p <= 0.0f) return;
     const float k = static_cast<float>(target / p);
     for (float& v : s) v *= k;
 }
 
-void SoftClip(Samples& s, double drive) {
+void soft_clip(Samples& s, double drive) {
     const double norm = std::tanh(drive);
     for (float& v : s) v = static_cast<float>(std::tanh(v * drive) / norm);
 }
 
 // ---------------------------------------------------------------- envelopes
 
-double Adsr::At(double t, double held) const {
+double Adsr::at(double t, double held) const {
     auto level = [this](double u) {
         if (u < attack) return u / attack;
         return sustain + (1.0 - sustain) * std::exp(-(u - attack) / std::max(decay, 1e-4));
@@ -97,7 +97,7 @@ double Adsr::At(double t, double held) const {
 
 // ---------------------------------------------------------------- filters
 
-void Svf::Set(double hz, double q) {
+void Svf::set(double hz, double q) {
     hz = std::clamp(hz, 10.0, kRate * 0.45);
     const double g = std::tan(kPi * hz / kRate);
     k_ = 1.0 / std::max(q, 0.05);
@@ -106,12 +106,12 @@ void Svf::Set(double hz, double q) {
     a3_ = g * a2_;
 }
 
-void OnePole::Set(double hz) {
+void OnePole::set(double hz) {
     hz = std::clamp(hz, 1.0, kRate * 0.45);
     a_ = 1.0 - std::exp(-2.0 * kPi * hz / kRate);
 }
 
-float OnePole::Low(float x) {
+float OnePole::low(float x) {
     z_ += a_ * (x - z_);
     return static_cast<float>(z_);
 }
@@ -124,10 +124,10 @@ namespace {
 class EnvRamp {
   public:
     EnvRamp(const Adsr& env, double held) : env_(env), held_(held) {}
-    double Next() {
+    double next() {
         if (i_ % 16 == 0) {
-            value_ = env_.At(static_cast<double>(i_) / kRate, held_);
-            step_ = (env_.At(static_cast<double>(i_ + 16) / kRate, held_) - value_) / 16.0;
+            value_ = env_.at(static_cast<double>(i_) / kRate, held_);
+            step_ = (env_.at(static_cast<double>(i_ + 16) / kRate, held_) - value_) / 16.0;
         }
         ++i_;
         const double v = value_;
@@ -142,14 +142,14 @@ class EnvRamp {
     double value_ = 0.0, step_ = 0.0;
 };
 
-double VibratoRatio(const Patch& p, double t) {
+double vibrato_ratio(const Patch& p, double t) {
     if (p.vibrato_cents <= 0.0) return 1.0;
     const double depth = std::clamp((t - p.vibrato_delay) / 0.3, 0.0, 1.0) * p.vibrato_cents;
     return std::pow(2.0, depth * std::sin(2.0 * kPi * p.vibrato_rate * t) / 1200.0);
 }
 
-Samples RenderSubtractive(const Patch& p, double hz, double held, double vel, uint64_t seed) {
-    const size_t n = ToSamples(held + p.amp.release);
+Samples render_subtractive(const Patch& p, double hz, double held, double vel, uint64_t seed) {
+    const size_t n = to_samples(held + p.amp.release);
     Samples out(n);
     Rng rng(seed);
     std::vector<Osc> oscs, oscs2;
@@ -157,10 +157,10 @@ Samples RenderSubtractive(const Patch& p, double hz, double held, double vel, ui
     for (int u = 0; u < p.unison; ++u) {
         const double spread = p.unison == 1 ? 0.0 : (2.0 * u / (p.unison - 1) - 1.0);
         ratio.push_back(std::pow(2.0, spread * p.detune_cents / 1200.0));
-        oscs.emplace_back(p.wave, rng.Uniform(), rng.Next());
-        oscs2.emplace_back(p.wave2, rng.Uniform(), rng.Next());
+        oscs.emplace_back(p.wave, rng.uniform(), rng.next());
+        oscs2.emplace_back(p.wave2, rng.uniform(), rng.next());
     }
-    Osc breath(Wave::kNoise, 0.0, rng.Next());
+    Osc breath(Wave::kNoise, 0.0, rng.next());
     Svf filter;
     const double base_cut = p.cutoff * std::pow(hz / 261.6, p.cutoff_track);
     const double semis2 = std::pow(2.0, p.wave2_semis / 12.0);
@@ -171,58 +171,58 @@ Samples RenderSubtractive(const Patch& p, double hz, double held, double vel, ui
     for (size_t i = 0; i < n; ++i) {
         if (i % 16 == 0) {
             const double t = static_cast<double>(i) / kRate;
-            filter.Set(base_cut + p.cutoff_env * vel * std::exp(-t / p.cutoff_decay), p.resonance);
-            f = hz * VibratoRatio(p, t);
+            filter.set(base_cut + p.cutoff_env * vel * std::exp(-t / p.cutoff_decay), p.resonance);
+            f = hz * vibrato_ratio(p, t);
         }
         double x = 0.0;
         for (int u = 0; u < p.unison; ++u) {
-            x += oscs[u].Tick(f * ratio[u], p.pulse_width) * (1.0 - p.wave2_mix);
+            x += oscs[u].tick(f * ratio[u], p.pulse_width) * (1.0 - p.wave2_mix);
             if (p.wave2_mix > 0.0) {
-                x += oscs2[u].Tick(f * ratio[u] * semis2, p.pulse_width) * p.wave2_mix;
+                x += oscs2[u].tick(f * ratio[u] * semis2, p.pulse_width) * p.wave2_mix;
             }
         }
-        if (p.breath > 0.0) x += breath.Tick(0.0) * p.breath * std::sqrt(double(p.unison));
-        out[i] = static_cast<float>(filter.Low(static_cast<float>(x * norm)) * amp.Next());
+        if (p.breath > 0.0) x += breath.tick(0.0) * p.breath * std::sqrt(double(p.unison));
+        out[i] = static_cast<float>(filter.low(static_cast<float>(x * norm)) * amp.next());
     }
     return out;
 }
 
-Samples RenderFm(const Patch& p, double hz, double held, double vel) {
-    const size_t n = ToSamples(held + p.amp.release);
+Samples render_fm(const Patch& p, double hz, double held, double vel) {
+    const size_t n = to_samples(held + p.amp.release);
     Samples out(n);
     double pc = 0.0, pm = 0.0, last_mod = 0.0, f = hz, index = 0.0;
     EnvRamp amp(p.amp, held);
     for (size_t i = 0; i < n; ++i) {
         if (i % 16 == 0) {
             const double t = static_cast<double>(i) / kRate;
-            f = hz * VibratoRatio(p, t);
+            f = hz * vibrato_ratio(p, t);
             index = p.fm_index * (0.6 + 0.4 * vel) *
                     (0.25 + 0.75 * std::exp(-t / std::max(p.fm_index_decay, 1e-3)));
             // High notes get fewer sidebands, so none fold back below the top of hearing.
             index *= std::min(1.0, 5000.0 / (f * std::max(p.fm_ratio, 1.0)));
         }
-        const double mod = FastSin(pm + p.fm_feedback * last_mod / (2.0 * kPi));
+        const double mod = fast_sin(pm + p.fm_feedback * last_mod / (2.0 * kPi));
         last_mod = mod;
-        const double x = FastSin(pc + index * mod / (2.0 * kPi));
+        const double x = fast_sin(pc + index * mod / (2.0 * kPi));
         pc += f / kRate;
         pm += f * p.fm_ratio / kRate;
         pc -= std::floor(pc);
         pm -= std::floor(pm);
-        out[i] = static_cast<float>(x * amp.Next());
+        out[i] = static_cast<float>(x * amp.next());
     }
     return out;
 }
 
-Samples RenderPluck(const Patch& p, double hz, double held, uint64_t seed) {
-    const size_t n = ToSamples(held + p.amp.release);
+Samples render_pluck(const Patch& p, double hz, double held, uint64_t seed) {
+    const size_t n = to_samples(held + p.amp.release);
     Samples out(n);
     const double period = static_cast<double>(kRate) / hz - 0.5;
     const size_t len = static_cast<size_t>(period) + 2;
     std::vector<double> line(len);
     Rng rng(seed);
     OnePole tone;
-    tone.Set(500.0 + 9000.0 * p.pluck_bright);
-    for (size_t i = 0; i < len; ++i) line[i] = tone.Low(static_cast<float>(rng.Bipolar()));
+    tone.set(500.0 + 9000.0 * p.pluck_bright);
+    for (size_t i = 0; i < len; ++i) line[i] = tone.low(static_cast<float>(rng.bipolar()));
     double mean = 0.0;
     for (double v : line) mean += v;
     mean /= static_cast<double>(len);
@@ -243,13 +243,13 @@ Samples RenderPluck(const Patch& p, double hz, double held, uint64_t seed) {
         prev = delayed;
         line[w] = y;
         w = (w + 1) % len;
-        out[i] = static_cast<float>(y * amp.Next());
+        out[i] = static_cast<float>(y * amp.next());
     }
     return out;
 }
 
-Samples RenderAdditive(const Patch& p, double hz, double held) {
-    const size_t n = ToSamples(held + p.amp.release);
+Samples render_additive(const Patch& p, double hz, double held) {
+    const size_t n = to_samples(held + p.amp.release);
     Samples out(n, 0.0f);
     for (size_t k = 0; k < p.partial_ratio.size(); ++k) {
         const double f = hz * p.partial_ratio[k];
@@ -270,14 +270,14 @@ Samples RenderAdditive(const Patch& p, double hz, double held) {
         }
     }
     EnvRamp amp(p.amp, held);
-    for (size_t i = 0; i < n; ++i) out[i] *= static_cast<float>(amp.Next());
+    for (size_t i = 0; i < n; ++i) out[i] *= static_cast<float>(amp.next());
     return out;
 }
 
-Samples RenderDrum(const Patch& p, double hz, double vel, uint64_t seed) {
+Samples render_drum(const Patch& p, double hz, double vel, uint64_t seed) {
     Rng rng(seed);
     const double len = p.amp.release;
-    const size_t n = ToSamples(len);
+    const size_t n = to_samples(len);
     Samples out(n);
     Svf hp, bp;
     switch (p.voice) {
@@ -288,7 +288,7 @@ Samples RenderDrum(const Patch& p, double hz, double vel, uint64_t seed) {
                 const double f = hz * (1.0 + 2.2 * std::exp(-t / 0.035));
                 phase += f / kRate;
                 const double body = std::sin(2.0 * kPi * phase) * std::exp(-t / (len * 0.35));
-                const double click = rng.Bipolar() * std::exp(-t / 0.003) * 0.4;
+                const double click = rng.bipolar() * std::exp(-t / 0.003) * 0.4;
                 out[i] = static_cast<float>(std::tanh(1.5 * (body + click)));
             }
             break;
@@ -296,7 +296,7 @@ Samples RenderDrum(const Patch& p, double hz, double vel, uint64_t seed) {
         case Voice::kSnare:
         case Voice::kTom: {
             const bool snare = p.voice == Voice::kSnare;
-            hp.Set(snare ? 1800.0 : 900.0, 0.7);
+            hp.set(snare ? 1800.0 : 900.0, 0.7);
             double p1 = 0.0, p2 = 0.0;
             for (size_t i = 0; i < n; ++i) {
                 const double t = double(i) / kRate;
@@ -305,7 +305,7 @@ Samples RenderDrum(const Patch& p, double hz, double vel, uint64_t seed) {
                 p2 += hz * 1.6 * sweep / kRate;
                 const double tone = (std::sin(2 * kPi * p1) + 0.5 * std::sin(2 * kPi * p2)) *
                                     std::exp(-t / (snare ? 0.06 : len * 0.3));
-                const double noise = hp.High(static_cast<float>(rng.Bipolar())) *
+                const double noise = hp.high(static_cast<float>(rng.bipolar())) *
                                      std::exp(-t / (snare ? len * 0.25 : 0.03));
                 out[i] = static_cast<float>(snare ? 0.55 * tone + 0.8 * noise
                                                   : 0.9 * tone + 0.15 * noise);
@@ -319,10 +319,10 @@ Samples RenderDrum(const Patch& p, double hz, double vel, uint64_t seed) {
             // Six detuned square waves plus noise make the metallic ring of a cymbal.
             static constexpr std::array<double, 6> kMetal = {1.0, 1.483, 1.932, 2.546, 2.63, 3.897};
             std::array<double, 6> ph{};
-            for (double& v : ph) v = rng.Uniform();
+            for (double& v : ph) v = rng.uniform();
             const bool shaker = p.voice == Voice::kShaker;
-            hp.Set(p.voice == Voice::kCrash ? 3500.0 : 7000.0, 0.8);
-            bp.Set(shaker ? 6500.0 : 10000.0, 0.9);
+            hp.set(p.voice == Voice::kCrash ? 3500.0 : 7000.0, 0.8);
+            bp.set(shaker ? 6500.0 : 10000.0, 0.9);
             const double metal = shaker ? 0.0 : (p.voice == Voice::kCrash ? 0.35 : 0.6);
             for (size_t i = 0; i < n; ++i) {
                 const double t = double(i) / kRate;
@@ -332,10 +332,10 @@ Samples RenderDrum(const Patch& p, double hz, double vel, uint64_t seed) {
                     ph[k] -= std::floor(ph[k]);
                     m += ph[k] < 0.5 ? 1.0 : -1.0;
                 }
-                const double x = metal * m / 6.0 + (1.0 - metal) * rng.Bipolar();
+                const double x = metal * m / 6.0 + (1.0 - metal) * rng.bipolar();
                 const double attack = shaker ? std::min(1.0, t / 0.012) : 1.0;
-                const double y = shaker ? bp.Band(static_cast<float>(x))
-                                        : hp.High(bp.Band(static_cast<float>(x)) * 0.5f +
+                const double y = shaker ? bp.band(static_cast<float>(x))
+                                        : hp.high(bp.band(static_cast<float>(x)) * 0.5f +
                                                   static_cast<float>(x) * 0.5f);
                 out[i] = static_cast<float>(y * attack * std::exp(-t / (len * 0.22)));
             }
@@ -346,33 +346,33 @@ Samples RenderDrum(const Patch& p, double hz, double vel, uint64_t seed) {
     }
     const double g = 0.4 + 0.6 * vel;
     for (float& v : out) v *= static_cast<float>(g);
-    FadeEdges(out, 0.0, 0.004);
+    fade_edges(out, 0.0, 0.004);
     return out;
 }
 
 }  // namespace
 
-double TailSeconds(const Patch& patch) {
+double tail_seconds(const Patch& patch) {
     return patch.amp.release;
 }
 
-Samples RenderNote(const Patch& patch, double hz, double held, double velocity, uint64_t seed) {
+Samples render_note(const Patch& patch, double hz, double held, double velocity, uint64_t seed) {
     Samples out;
     switch (patch.voice) {
         case Voice::kSubtractive:
-            out = RenderSubtractive(patch, hz, held, velocity, seed);
+            out = render_subtractive(patch, hz, held, velocity, seed);
             break;
         case Voice::kFm:
-            out = RenderFm(patch, hz, held, velocity);
+            out = render_fm(patch, hz, held, velocity);
             break;
         case Voice::kPluck:
-            out = RenderPluck(patch, hz, held, seed);
+            out = render_pluck(patch, hz, held, seed);
             break;
         case Voice::kAdditive:
-            out = RenderAdditive(patch, hz, held);
+            out = render_additive(patch, hz, held);
             break;
         default:
-            out = RenderDrum(patch, hz, velocity, seed);
+            out = render_drum(patch, hz, velocity, seed);
             break;
     }
     const float g = static_cast<float>(patch.gain * (patch.voice >= Voice::kKick ? 1.0 : velocity));
@@ -385,19 +385,19 @@ Samples RenderNote(const Patch& patch, double hz, double held, double velocity, 
 namespace patches {
 
 namespace {
-Adsr Env(double a, double d, double s, double r) {
+Adsr env(double a, double d, double s, double r) {
     return Adsr{a, d, s, r};
 }
 }  // namespace
 
-Patch Flute() {
+Patch flute() {
     Patch p;
     p.wave = Wave::kTriangle;
     p.wave2 = Wave::kSine;
     p.wave2_mix = 0.5;
     p.wave2_semis = 12.0;
     p.cutoff = 3200.0;
-    p.amp = Env(0.05, 0.25, 0.8, 0.15);
+    p.amp = env(0.05, 0.25, 0.8, 0.15);
     p.vibrato_cents = 16.0;
     p.vibrato_rate = 5.2;
     p.breath = 0.06;
@@ -405,45 +405,45 @@ Patch Flute() {
     return p;
 }
 
-Patch Bell() {
+Patch bell() {
     Patch p;
     p.voice = Voice::kFm;
     p.fm_ratio = 3.5;
     p.fm_index = 2.2;
     p.fm_index_decay = 0.35;
-    p.amp = Env(0.002, 0.9, 0.0, 1.2);
+    p.amp = env(0.002, 0.9, 0.0, 1.2);
     p.gain = 0.55;
     return p;
 }
 
-Patch Glock() {
+Patch glock() {
     Patch p;
     p.voice = Voice::kAdditive;
     p.partial_ratio = {1.0, 2.76, 5.40, 8.93};
     p.partial_amp = {1.0, 0.35, 0.18, 0.08};
     p.partial_decay = {1.0, 0.45, 0.2, 0.1};
-    p.amp = Env(0.002, 10.0, 1.0, 0.9);
+    p.amp = env(0.002, 10.0, 1.0, 0.9);
     p.gain = 0.5;
     return p;
 }
 
-Patch EPiano() {
+Patch e_piano() {
     Patch p;
     p.voice = Voice::kFm;
     p.fm_ratio = 1.0;
     p.fm_index = 1.6;
     p.fm_index_decay = 0.25;
-    p.amp = Env(0.003, 0.9, 0.35, 0.35);
+    p.amp = env(0.003, 0.9, 0.35, 0.35);
     p.gain = 0.5;
     return p;
 }
 
-Patch Strings() {
+Patch strings() {
     Patch p;
     p.unison = 3;
     p.detune_cents = 12.0;
     p.cutoff = 2200.0;
-    p.amp = Env(0.25, 0.6, 0.85, 0.5);
+    p.amp = env(0.25, 0.6, 0.85, 0.5);
     p.vibrato_cents = 7.0;
     p.vibrato_rate = 5.5;
     p.vibrato_delay = 0.1;
@@ -451,7 +451,7 @@ Patch Strings() {
     return p;
 }
 
-Patch Choir() {
+Patch choir() {
     Patch p;
     p.wave = Wave::kPulse;
     p.pulse_width = 0.3;
@@ -460,14 +460,14 @@ Patch Choir() {
     p.cutoff = 1300.0;
     p.resonance = 1.6;
     p.breath = 0.04;
-    p.amp = Env(0.35, 0.5, 0.9, 0.8);
+    p.amp = env(0.35, 0.5, 0.9, 0.8);
     p.vibrato_cents = 10.0;
     p.vibrato_rate = 4.5;
     p.gain = 0.4;
     return p;
 }
 
-Patch Brass() {
+Patch brass() {
     Patch p;
     p.unison = 2;
     p.detune_cents = 6.0;
@@ -475,45 +475,45 @@ Patch Brass() {
     p.cutoff_env = 2600.0;
     p.cutoff_decay = 0.18;
     p.cutoff_track = 0.5;
-    p.amp = Env(0.03, 0.2, 0.8, 0.12);
+    p.amp = env(0.03, 0.2, 0.8, 0.12);
     p.vibrato_cents = 10.0;
     p.vibrato_delay = 0.3;
     p.gain = 0.5;
     return p;
 }
 
-Patch Pluck() {
+Patch pluck() {
     Patch p;
     p.voice = Voice::kPluck;
     p.pluck_bright = 0.6;
     p.pluck_sustain = 0.994;
-    p.amp = Env(0.001, 10.0, 1.0, 0.12);
+    p.amp = env(0.001, 10.0, 1.0, 0.12);
     p.gain = 0.7;
     return p;
 }
 
-Patch Harp() {
+Patch harp() {
     Patch p;
     p.voice = Voice::kPluck;
     p.pluck_bright = 0.4;
     p.pluck_sustain = 0.998;
-    p.amp = Env(0.001, 10.0, 1.0, 0.7);
+    p.amp = env(0.001, 10.0, 1.0, 0.7);
     p.gain = 0.7;
     return p;
 }
 
-Patch Marimba() {
+Patch marimba() {
     Patch p;
     p.voice = Voice::kAdditive;
     p.partial_ratio = {1.0, 3.93, 9.2};
     p.partial_amp = {1.0, 0.3, 0.08};
     p.partial_decay = {0.45, 0.1, 0.03};
-    p.amp = Env(0.002, 10.0, 1.0, 0.5);
+    p.amp = env(0.002, 10.0, 1.0, 0.5);
     p.gain = 0.6;
     return p;
 }
 
-Patch SquareLead() {
+Patch square_lead() {
     Patch p;
     p.wave = Wave::kSquare;
     p.wave2 = Wave::kPulse;
@@ -521,7 +521,7 @@ Patch SquareLead() {
     p.pulse_width = 0.2;
     p.cutoff = 3200.0;
     p.cutoff_env = 1500.0;
-    p.amp = Env(0.01, 0.2, 0.7, 0.1);
+    p.amp = env(0.01, 0.2, 0.7, 0.1);
     p.vibrato_cents = 14.0;
     p.vibrato_rate = 6.0;
     p.vibrato_delay = 0.15;
@@ -529,66 +529,66 @@ Patch SquareLead() {
     return p;
 }
 
-Patch Oboe() {
+Patch oboe() {
     Patch p;
     p.wave = Wave::kPulse;
     p.pulse_width = 0.15;
     p.cutoff = 1800.0;
     p.resonance = 2.0;
     p.cutoff_track = 0.6;
-    p.amp = Env(0.04, 0.3, 0.85, 0.12);
+    p.amp = env(0.04, 0.3, 0.85, 0.12);
     p.vibrato_cents = 12.0;
     p.vibrato_rate = 5.0;
     p.gain = 0.45;
     return p;
 }
 
-Patch FmBass() {
+Patch fm_bass() {
     Patch p;
     p.voice = Voice::kFm;
     p.fm_ratio = 1.0;
     p.fm_index = 2.0;
     p.fm_index_decay = 0.12;
-    p.amp = Env(0.004, 0.35, 0.6, 0.08);
+    p.amp = env(0.004, 0.35, 0.6, 0.08);
     p.gain = 0.75;
     return p;
 }
 
-Patch SubBass() {
+Patch sub_bass() {
     Patch p;
     p.wave = Wave::kTriangle;
     p.wave2 = Wave::kSine;
     p.wave2_mix = 0.5;
     p.cutoff = 900.0;
-    p.amp = Env(0.01, 0.4, 0.8, 0.1);
+    p.amp = env(0.01, 0.4, 0.8, 0.1);
     p.gain = 0.8;
     return p;
 }
 
-Patch SynthBass() {
+Patch synth_bass() {
     Patch p;
     p.wave = Wave::kSaw;
     p.cutoff = 350.0;
     p.cutoff_env = 1600.0;
     p.cutoff_decay = 0.1;
     p.resonance = 1.5;
-    p.amp = Env(0.004, 0.3, 0.7, 0.07);
+    p.amp = env(0.004, 0.3, 0.7, 0.07);
     p.gain = 0.6;
     return p;
 }
 
-Patch Organ() {
+Patch organ() {
     Patch p;
     p.voice = Voice::kAdditive;
     p.partial_ratio = {0.5, 1.0, 2.0, 3.0, 4.0, 6.0};
     p.partial_amp = {0.5, 1.0, 0.6, 0.3, 0.2, 0.1};
     p.partial_decay = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
-    p.amp = Env(0.02, 1.0, 1.0, 0.12);
+    p.amp = env(0.02, 1.0, 1.0, 0.12);
     p.gain = 0.25;
     return p;
 }
 
-Patch WarmPad() {
+Patch warm_pad() {
     Patch p;
     p.unison = 4;
     p.detune_cents = 14.0;
@@ -597,12 +597,12 @@ Patch WarmPad() {
     p.wave2_semis = -12.0;
     p.cutoff = 1100.0;
     p.resonance = 0.8;
-    p.amp = Env(0.6, 1.0, 0.85, 1.2);
+    p.amp = env(0.6, 1.0, 0.85, 1.2);
     p.gain = 0.3;
     return p;
 }
 
-Patch Kick() {
+Patch kick() {
     Patch p;
     p.voice = Voice::kKick;
     p.amp.release = 0.45;
@@ -610,7 +610,7 @@ Patch Kick() {
     return p;
 }
 
-Patch Snare() {
+Patch snare() {
     Patch p;
     p.voice = Voice::kSnare;
     p.amp.release = 0.35;
@@ -618,7 +618,7 @@ Patch Snare() {
     return p;
 }
 
-Patch Hat() {
+Patch hat() {
     Patch p;
     p.voice = Voice::kHat;
     p.amp.release = 0.12;
@@ -626,7 +626,7 @@ Patch Hat() {
     return p;
 }
 
-Patch OpenHat() {
+Patch open_hat() {
     Patch p;
     p.voice = Voice::kOpenHat;
     p.amp.release = 0.7;
@@ -634,7 +634,7 @@ Patch OpenHat() {
     return p;
 }
 
-Patch Crash() {
+Patch crash() {
     Patch p;
     p.voice = Voice::kCrash;
     p.amp.release = 2.6;
@@ -642,7 +642,7 @@ Patch Crash() {
     return p;
 }
 
-Patch Tom() {
+Patch tom() {
     Patch p;
     p.voice = Voice::kTom;
     p.amp.release = 0.6;
@@ -650,7 +650,7 @@ Patch Tom() {
     return p;
 }
 
-Patch Shaker() {
+Patch shaker() {
     Patch p;
     p.voice = Voice::kShaker;
     p.amp.release = 0.2;
@@ -667,7 +667,7 @@ namespace {
 class Comb {
   public:
     explicit Comb(size_t len) : buf_(len, 0.0f) {}
-    float Tick(float x, float feedback, float damp) {
+    float tick(float x, float feedback, float damp) {
         const float y = buf_[pos_];
         store_ = y * (1.0f - damp) + store_ * damp;
         buf_[pos_] = x + store_ * feedback;
@@ -684,7 +684,7 @@ class Comb {
 class AllPass {
   public:
     explicit AllPass(size_t len) : buf_(len, 0.0f) {}
-    float Tick(float x) {
+    float tick(float x) {
         const float b = buf_[pos_];
         const float y = -x + b;
         buf_[pos_] = x + b * 0.5f;
@@ -699,7 +699,7 @@ class AllPass {
 
 }  // namespace
 
-void Reverb(const Samples& in, Samples& out_left, Samples& out_right, double room, double damp) {
+void reverb(const Samples& in, Samples& out_left, Samples& out_right, double room, double damp) {
     static constexpr std::array<size_t, 6> kCombs = {1116, 1188, 1277, 1356, 1422, 1557};
     static constexpr std::array<size_t, 3> kPasses = {556, 441, 341};
     static constexpr size_t kSpread = 23;
@@ -715,15 +715,15 @@ void Reverb(const Samples& in, Samples& out_left, Samples& out_right, double roo
         for (size_t i = 0; i < in.size(); ++i) {
             const float x = in[i] * 0.05f;
             float y = 0.0f;
-            for (Comb& c : combs) y += c.Tick(x, fb, dm);
-            for (AllPass& a : passes) y = a.Tick(y);
+            for (Comb& c : combs) y += c.tick(x, fb, dm);
+            for (AllPass& a : passes) y = a.tick(y);
             out[i] = y;
         }
     }
 }
 
-void Echo(Samples& s, double delay_seconds, double feedback, double mix) {
-    const size_t d = std::max<size_t>(1, ToSamples(delay_seconds));
+void echo(Samples& s, double delay_seconds, double feedback, double mix) {
+    const size_t d = std::max<size_t>(1, to_samples(delay_seconds));
     std::vector<float> line(d, 0.0f);
     size_t pos = 0;
     for (float& v : s) {

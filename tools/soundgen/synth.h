@@ -23,14 +23,14 @@ using Samples = std::vector<float>;
 class Rng {
   public:
     explicit Rng(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
+    uint64_t next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    double Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-    double Bipolar() { return Uniform() * 2.0 - 1.0; }
+    double uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+    double bipolar() { return uniform() * 2.0 - 1.0; }
 
   private:
     uint64_t state_;
@@ -38,26 +38,26 @@ class Rng {
 
 // ---------------------------------------------------------------- helpers
 
-double MidiToHz(double midi);
+double midi_to_hz(double midi);
 // sin(2 pi x) from a table; x in cycles, any value.
-float FastSin(double cycles);
-inline size_t ToSamples(double seconds) {
+float fast_sin(double cycles);
+inline size_t to_samples(double seconds) {
     return seconds <= 0 ? 0 : static_cast<size_t>(seconds * kRate + 0.5);
 }
-inline double Lerp(double a, double b, double t) {
+inline double lerp(double a, double b, double t) {
     return a + (b - a) * t;
 }
 
 // Adds `src` times `gain` into `dst` starting at `at` seconds; grows `dst` when needed.
-void MixInto(Samples& dst, const Samples& src, double at, double gain = 1.0);
+void mix_into(Samples& dst, const Samples& src, double at, double gain = 1.0);
 // Short linear ramps at both ends so no sound starts or stops with a click.
-void FadeEdges(Samples& s, double in_seconds, double out_seconds);
-float Peak(const Samples& s);
-double Rms(const Samples& s);
+void fade_edges(Samples& s, double in_seconds, double out_seconds);
+float peak(const Samples& s);
+double rms(const Samples& s);
 // Scales the buffer so its peak is exactly `target` (silence stays silence).
-void NormalizePeak(Samples& s, double target);
+void normalize_peak(Samples& s, double target);
 // Gentle saturation, for sounds that want a bit of grit.
-void SoftClip(Samples& s, double drive);
+void soft_clip(Samples& s, double drive);
 
 // ---------------------------------------------------------------- oscillators
 
@@ -69,7 +69,7 @@ class Osc {
     explicit Osc(Wave wave, double phase = 0.0, uint64_t seed = 1)
         : wave_(wave), phase_(phase), rng_(seed) {}
     // One sample at `hz`; `width` is the duty cycle of kPulse.
-    float Tick(double hz, double width = 0.25);
+    float tick(double hz, double width = 0.25);
 
   private:
     Wave wave_;
@@ -81,7 +81,7 @@ class Osc {
 namespace detail {
 
 // Removes the aliasing of a hard edge at phase 0 (polyBLEP residual).
-inline double PolyBlep(double t, double dt) {
+inline double poly_blep(double t, double dt) {
     if (t < dt) {
         t /= dt;
         return t + t - t * t - 1.0;
@@ -96,33 +96,33 @@ inline double PolyBlep(double t, double dt) {
 }  // namespace detail
 
 // Called for every sample of every voice, so it lives here where it can be inlined.
-inline float Osc::Tick(double hz, double width) {
+inline float Osc::tick(double hz, double width) {
     const double dt = hz / kRate < 0.49 ? (hz > 0.0 ? hz / kRate : 0.0) : 0.49;
     double out = 0.0;
     switch (wave_) {
         case Wave::kSine:
-            out = FastSin(phase_);
+            out = fast_sin(phase_);
             break;
         case Wave::kTriangle:
             out = 1.0 - 4.0 * std::fabs(phase_ - 0.5);
             break;
         case Wave::kSaw:
-            out = 2.0 * phase_ - 1.0 - detail::PolyBlep(phase_, dt);
+            out = 2.0 * phase_ - 1.0 - detail::poly_blep(phase_, dt);
             break;
         case Wave::kSquare:
         case Wave::kPulse: {
             double w = wave_ == Wave::kSquare ? 0.5 : width;
             w = w < 0.05 ? 0.05 : (w > 0.95 ? 0.95 : w);
             out = phase_ < w ? 1.0 : -1.0;
-            out += detail::PolyBlep(phase_, dt);
+            out += detail::poly_blep(phase_, dt);
             double shifted = phase_ + 1.0 - w;
             if (shifted >= 1.0) shifted -= 1.0;
-            out -= detail::PolyBlep(shifted, dt);
+            out -= detail::poly_blep(shifted, dt);
             out += 1.0 - 2.0 * w;  // keep it centred
             break;
         }
         case Wave::kNoise:
-            out = rng_.Bipolar();
+            out = rng_.bipolar();
             break;
     }
     phase_ += dt;
@@ -138,11 +138,11 @@ struct Adsr {
     double sustain = 0.7;
     double release = 0.1;
     // Level at `t` seconds after the start of a note held for `held` seconds.
-    double At(double t, double held) const;
+    double at(double t, double held) const;
 };
 
 // Exponential decay with time constant `tau` seconds.
-inline double Decay(double t, double tau) {
+inline double decay(double t, double tau) {
     return std::exp(-t / tau);
 }
 
@@ -151,11 +151,11 @@ inline double Decay(double t, double tau) {
 // Zero-delay-feedback state variable filter; ask for the low, band or high output.
 class Svf {
   public:
-    void Set(double hz, double q);
+    void set(double hz, double q);
     struct Out {
         float low, band, high;
     };
-    Out Tick(float x) {
+    Out tick(float x) {
         const double v3 = x - ic2_;
         const double v1 = a1_ * ic1_ + a2_ * v3;
         const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
@@ -164,9 +164,9 @@ class Svf {
         return {static_cast<float>(v2), static_cast<float>(v1),
                 static_cast<float>(x - k_ * v1 - v2)};
     }
-    float Low(float x) { return Tick(x).low; }
-    float Band(float x) { return Tick(x).band; }
-    float High(float x) { return Tick(x).high; }
+    float low(float x) { return tick(x).low; }
+    float band(float x) { return tick(x).band; }
+    float high(float x) { return tick(x).high; }
 
   private:
     double k_ = 1.4, a1_ = 0.5, a2_ = 0.05, a3_ = 0.005, ic1_ = 0, ic2_ = 0;
@@ -174,9 +174,9 @@ class Svf {
 
 class OnePole {
   public:
-    void Set(double hz);
-    float Low(float x);
-    float High(float x) { return x - Low(x); }
+    void set(double hz);
+    float low(float x);
+    float high(float x) { return x - low(x); }
 
   private:
     double a_ = 0.5, z_ = 0;
@@ -235,44 +235,44 @@ struct Patch {
 };
 
 // Renders one note: `hz` for `held` seconds at velocity 0..1; includes the release tail.
-Samples RenderNote(const Patch& patch, double hz, double held, double velocity, uint64_t seed);
+Samples render_note(const Patch& patch, double hz, double held, double velocity, uint64_t seed);
 // How long after the end of the held time a note of this patch keeps sounding.
-double TailSeconds(const Patch& patch);
+double tail_seconds(const Patch& patch);
 
 // The instruments shared by the music and the effects.
 namespace patches {
-Patch Flute();
-Patch Bell();
-Patch Glock();
-Patch EPiano();
-Patch Strings();
-Patch Choir();
-Patch Brass();
-Patch Pluck();
-Patch Harp();
-Patch Marimba();
-Patch SquareLead();
-Patch Oboe();
-Patch FmBass();
-Patch SubBass();
-Patch SynthBass();
-Patch Organ();
-Patch WarmPad();
-Patch Kick();
-Patch Snare();
-Patch Hat();
-Patch OpenHat();
-Patch Crash();
-Patch Tom();
-Patch Shaker();
+Patch flute();
+Patch bell();
+Patch glock();
+Patch e_piano();
+Patch strings();
+Patch choir();
+Patch brass();
+Patch pluck();
+Patch harp();
+Patch marimba();
+Patch square_lead();
+Patch oboe();
+Patch fm_bass();
+Patch sub_bass();
+Patch synth_bass();
+Patch organ();
+Patch warm_pad();
+Patch kick();
+Patch snare();
+Patch hat();
+Patch open_hat();
+Patch crash();
+Patch tom();
+Patch shaker();
 }  // namespace patches
 
 // ---------------------------------------------------------------- space
 
 // A small stereo room (parallel combs into all-passes); returns the wet signal only.
-void Reverb(const Samples& in, Samples& out_left, Samples& out_right, double room, double damp);
+void reverb(const Samples& in, Samples& out_left, Samples& out_right, double room, double damp);
 
 // A single feedback echo, added in place.
-void Echo(Samples& s, double delay_seconds, double feedback, double mix);
+void echo(Samples& s, double delay_seconds, double feedback, double mix);
 
 }  // namespace quill::soundgen

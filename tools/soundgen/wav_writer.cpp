@@ -12,47 +12,47 @@ namespace quill::soundgen {
 
 namespace {
 
-void Put16(std::string& out, uint16_t v) {
+void put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));
     out.push_back(static_cast<char>(v >> 8));
 }
 
-void Put32(std::string& out, uint32_t v) {
+void put32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-uint32_t Get32(const std::string& in, size_t at) {
+uint32_t get32(const std::string& in, size_t at) {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(in[at + i]);
     return v;
 }
 
-uint16_t Get16(const std::string& in, size_t at) {
+uint16_t get16(const std::string& in, size_t at) {
     return static_cast<uint16_t>(static_cast<uint8_t>(in[at]) |
                                  (static_cast<uint8_t>(in[at + 1]) << 8));
 }
 
 }  // namespace
 
-bool WriteWav(const std::string& path, const Samples& samples, int rate, std::string* error) {
+bool write_wav(const std::string& path, const Samples& samples, int rate, std::string* error) {
     const uint32_t data_bytes = static_cast<uint32_t>(samples.size() * 2);
     std::string out;
     out.reserve(44 + data_bytes);
     out += "RIFF";
-    Put32(out, 36 + data_bytes);
+    put32(out, 36 + data_bytes);
     out += "WAVEfmt ";
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
-    Put32(out, static_cast<uint32_t>(rate));
-    Put32(out, static_cast<uint32_t>(rate * 2));
-    Put16(out, 2);
-    Put16(out, 16);
+    put32(out, 16);
+    put16(out, 1);  // PCM
+    put16(out, 1);  // mono
+    put32(out, static_cast<uint32_t>(rate));
+    put32(out, static_cast<uint32_t>(rate * 2));
+    put16(out, 2);
+    put16(out, 16);
     out += "data";
-    Put32(out, data_bytes);
+    put32(out, data_bytes);
     for (float v : samples) {
         const long q = std::lrint(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
-        Put16(out, static_cast<uint16_t>(static_cast<int16_t>(q)));
+        put16(out, static_cast<uint16_t>(static_cast<int16_t>(q)));
     }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file.write(out.data(), static_cast<std::streamsize>(out.size()))) {
@@ -62,7 +62,7 @@ bool WriteWav(const std::string& path, const Samples& samples, int rate, std::st
     return true;
 }
 
-bool ReadWav(const std::string& path, Samples* samples, int* rate, std::string* error) {
+bool read_wav(const std::string& path, Samples* samples, int* rate, std::string* error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         *error = "cannot open " + path;
@@ -77,17 +77,17 @@ bool ReadWav(const std::string& path, Samples* samples, int* rate, std::string* 
     size_t at = 12;
     while (at + 8 <= in.size()) {
         const std::string id = in.substr(at, 4);
-        const uint32_t size = Get32(in, at + 4);
+        const uint32_t size = get32(in, at + 4);
         const size_t body = at + 8;
         if (body + size > in.size()) break;
         if (id == "fmt " && size >= 16) {
-            if (Get16(in, body) != 1) {
+            if (get16(in, body) != 1) {
                 *error = path + " is not PCM";
                 return false;
             }
-            channels = Get16(in, body + 2);
-            *rate = static_cast<int>(Get32(in, body + 4));
-            bits = Get16(in, body + 14);
+            channels = get16(in, body + 2);
+            *rate = static_cast<int>(get32(in, body + 4));
+            bits = get16(in, body + 14);
         } else if (id == "data") {
             if (bits != 16 || channels < 1) {
                 *error = path + ": only 16-bit PCM is read";
@@ -99,7 +99,7 @@ bool ReadWav(const std::string& path, Samples* samples, int* rate, std::string* 
                 float sum = 0.0f;
                 for (int c = 0; c < channels; ++c) {
                     sum +=
-                        static_cast<int16_t>(Get16(in, body + 2 * (i * channels + c))) / 32768.0f;
+                        static_cast<int16_t>(get16(in, body + 2 * (i * channels + c))) / 32768.0f;
                 }
                 (*samples)[i] = sum / channels;
             }
