@@ -882,15 +882,27 @@ void GuardedServer::Lobby::hand_on(std::unique_ptr<Connection> c) {
 GuardedServer::GuardedServer(ConnectionLimits limits)
     : limits_(limits), tally_(std::make_unique<Tally>()), lobby_(std::make_unique<Lobby>(*this)) {
     new_task_queue = [this] { return new Workers(*lobby_, limits_.workers, stopping_); };
+    // The library calls this for the socket it is about to bind, and for nothing else.
+    set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening_ = sock;
+    });
 }
 
 GuardedServer::~GuardedServer() {
     lobby_->stop();
 }
 
-void GuardedServer::widen_backlog(int backlog) {
-    const socket_t sock = svr_sock_;
-    if (sock != INVALID_SOCKET) ::listen(sock, backlog);
+bool GuardedServer::widen_backlog(int backlog) {
+    const socket_t sock = listening_;
+    // Only while it is the listening socket still (a failed bind closed it).
+    int accepting = 0;
+    socklen_t len = sizeof accepting;
+    if (sock == INVALID_SOCKET ||
+        ::getsockopt(sock, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &len) != 0 || !accepting) {
+        return false;
+    }
+    return ::listen(sock, backlog) == 0;
 }
 
 void GuardedServer::log_refusal(const Connection& c, int status, std::string_view reason) {

@@ -72,12 +72,13 @@ Framing frame_request(const std::string& received, const ConnectionLimits& limit
 // "100 Continue" itself, the library must not again once the body is there.
 void hide_expect(std::string& received, size_t head);
 
-// Written against cpp-httplib 0.11.4: it takes each accepted socket through the library's
-// process_and_close_socket (called on the accepting thread through new_task_queue's enqueue),
-// answers a gathered request with process_request and widens the listening socket's queue
-// (svr_sock_). Another version must be checked
-// against that before it is built (see the static_assert in connection_guard.cpp), and the
-// server's tests run.
+// Written against cpp-httplib 0.11.4, through the two hooks the library's own SSLServer uses:
+// it takes each accepted socket through process_and_close_socket (called on the accepting
+// thread through new_task_queue's enqueue) and answers a gathered request with
+// process_request. Everything else goes through the public interface (the listening socket
+// comes from set_socket_options). Another version must be checked against those two hooks
+// before it is built (see the static_assert in connection_guard.cpp), and the server's tests
+// run.
 class GuardedServer : public httplib::Server {
   public:
     explicit GuardedServer(ConnectionLimits limits);
@@ -86,8 +87,8 @@ class GuardedServer : public httplib::Server {
     GuardedServer& operator=(const GuardedServer&) = delete;
 
     // A longer queue of connections waiting to be accepted than the library's own (5, built
-    // into the library); call after binding.
-    void widen_backlog(int backlog);
+    // into the library); call after binding. False when there is no listening socket.
+    bool widen_backlog(int backlog);
 
     // Refusals made before a request reached the handlers (timeouts, heads too large, ...).
     using RefusalLog =
@@ -113,6 +114,7 @@ class GuardedServer : public httplib::Server {
     std::unique_ptr<Tally> tally_;
     std::atomic<bool> stopping_{false};  // the server ends: workers answer nothing more
     std::atomic<uint64_t> next_id_{1};  // 0 stands for the waiting room's own wake-up
+    std::atomic<socket_t> listening_{INVALID_SOCKET};  // the socket bound last
     std::unique_ptr<Lobby> lobby_;
 };
 

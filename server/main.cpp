@@ -354,7 +354,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Many players connecting at once wait in the queue instead of being turned away.
-    server.widen_backlog(511);
+    if (!server.widen_backlog(511)) {
+        std::cerr << "quillmoor-server: the queue of waiting connections stays at the library's "
+                     "5\n";
+    }
     const bool v6 = options->host.find(':') != std::string::npos;
     std::cout << "listening on " << (v6 ? "[" : "") << options->host << (v6 ? "]" : "") << ':'
               << port << std::endl;

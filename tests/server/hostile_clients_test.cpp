@@ -4,12 +4,18 @@
 // answered at once.
 
 #include <gtest/gtest.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,6 +42,45 @@ bool ended_by_server(const RawConnection& c) {
     socklen_t len = sizeof info;
     if (getsockopt(c.fd(), IPPROTO_TCP, TCP_INFO, &info, &len) != 0) return true;
     return info.tcpi_state != TCP_ESTABLISHED;
+}
+
+// The longest queue of connections waiting to be accepted that the kernel keeps for the
+// loopback TCP socket listening on `port` (what `ss -lnt` shows as Send-Q), asked of the
+// kernel's socket diagnostics; -1 when there is no such socket or the kernel does not say.
+int listening_queue_of(int port) {
+    const int nl = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (nl < 0) return -1;
+    struct {
+        nlmsghdr head;
+        inet_diag_req_v2 ask;
+    } request{};
+    request.head.nlmsg_len = sizeof request;
+    request.head.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    request.head.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.ask.sdiag_family = AF_INET;
+    request.ask.sdiag_protocol = IPPROTO_TCP;
+    request.ask.idiag_states = 1u << TCP_LISTEN;
+    int found = -1;
+    if (send(nl, &request, sizeof request, 0) == static_cast<ssize_t>(sizeof request)) {
+        alignas(nlmsghdr) char buffer[16384];
+        for (bool done = false; !done;) {
+            const ssize_t n = recv(nl, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            int left = static_cast<int>(n);
+            for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, left);
+                 h = NLMSG_NEXT(h, left)) {
+                if (h->nlmsg_type == NLMSG_DONE || h->nlmsg_type == NLMSG_ERROR) {
+                    done = true;
+                    break;
+                }
+                const auto* m = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
+                // A listening socket's write queue is the length its accept queue may reach.
+                if (ntohs(m->id.idiag_sport) == port) found = static_cast<int>(m->idiag_wqueue);
+            }
+        }
+    }
+    close(nl);
+    return found;
 }
 
 class HostileClients : public ServerFixture {
@@ -242,6 +287,15 @@ TEST_F(HostileClients, ReadsDoNotWaitForAWriteThatWaitsForAnotherProgram) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     writer.join();
+}
+
+// A crowd of players connecting at the same moment waits in the kernel's queue instead of
+// being turned away: the server widens it past the HTTP library's built-in 5.
+TEST_F(HostileClients, TheQueueOfConnectionsWaitingToBeAcceptedIsWide) {
+    start();
+    int most = 4096;
+    std::ifstream("/proc/sys/net/core/somaxconn") >> most;
+    EXPECT_EQ(listening_queue_of(server_->port()), std::min(511, most));
 }
 
 }  // namespace
