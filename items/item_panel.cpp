@@ -1,5 +1,6 @@
 #include "items/item_panel.h"
 
+#include <optional>
 #include <string>
 
 #include "audio/sound.h"
@@ -254,6 +255,28 @@ void switch_to(Game& g, ItemScreen screen) {
     RefreshItemPanel(g);
 }
 
+// The link under the list (l_btn11): where it leads from a screen, and what it says. The
+// shops have none.
+struct ScreenLink {
+    ItemScreen to;
+    const char* caption;
+};
+std::optional<ScreenLink> link_from(ItemScreen screen) {
+    switch (screen) {
+        case ItemScreen::kRareItems:
+        case ItemScreen::kAchievements:
+            return ScreenLink{ItemScreen::kTechniques, ">技画面へ"};
+        case ItemScreen::kTechniques:
+            return ScreenLink{ItemScreen::kRareItems, ">アイテム画面へ"};
+        case ItemScreen::kHoshio:
+            return ScreenLink{ItemScreen::kEquipment, ">装備画面へ"};
+        case ItemScreen::kEquipment:
+            return ScreenLink{ItemScreen::kHoshio, ">ホーシオ画面へ"};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void RefreshItemPanel(Game& g) {
@@ -277,13 +300,15 @@ void RefreshItemPanel(Game& g) {
     f.l_btn10.visible = true;
     const ItemScreen screen = g.item_screen;
     f.l_btn10.caption = ItemScreenCaption(screen);
+    if (const std::optional<ScreenLink> link = link_from(screen)) {
+        f.l_btn11.caption = link->caption;
+        f.l_btn11.visible = true;
+    }
     if (screen == ItemScreen::kRareItems || screen == ItemScreen::kAchievements) {
         const bool rare = screen == ItemScreen::kRareItems;
         f.item_l2.caption = ItemScreenCaption(screen);
         held_of_category(g, rare ? kItemRare : kItemAchievement, rare ? kYellow : kLime);
         f.l_btn10.visible = false;
-        f.l_btn11.caption = ">技画面へ";
-        f.l_btn11.visible = true;
         f.l_btn22.caption = rare ? ">戦績" : ">アイテム一覧";
         f.l_btn22.visible = true;
     } else if (screen == ItemScreen::kTechniques) {
@@ -297,8 +322,6 @@ void RefreshItemPanel(Game& g) {
         }
         f.item_l.caption = "どの技を強化しますか？";
         f.l_btn40.visible = f.l_btn41.visible = true;
-        f.l_btn11.caption = ">アイテム画面へ";
-        f.l_btn11.visible = true;
     } else if (screen == ItemScreen::kHoshio) {
         f.item_l2.caption = "ホーシオ一覧";
         for (int32_t id = 1; id < kItemTableSize; ++id) {
@@ -310,8 +333,6 @@ void RefreshItemPanel(Game& g) {
         f.item_l3.caption = hoshio_slots_text(g);
         f.item_l3.visible = true;
         f.item_l.caption = "ホーシオをセットして下さい。";
-        f.l_btn11.caption = ">装備画面へ";
-        f.l_btn11.visible = true;
     } else if (screen == ItemScreen::kEquipment) {
         f.item_l2.caption = "装備モード";
         for (int32_t id = 1; id < kItemTableSize; ++id) {
@@ -324,8 +345,6 @@ void RefreshItemPanel(Game& g) {
                     g.state.item_seen[id] == 99 ? kWhite : kAqua);
         }
         f.item_l3.visible = true;
-        f.l_btn11.caption = ">ホーシオ画面へ";
-        f.l_btn11.visible = true;
     } else if (is_shop(screen)) {
         f.item_l2.caption = shop_title(screen);
         int32_t held_back = 0;
@@ -427,16 +446,13 @@ void l_btn10MouseDown(Game& g) {
 }
 
 void l_btn11MouseDown(Game& g) {
-    const std::string& caption = g.form.l_btn11.caption;
-    if (caption == ">技画面へ") return switch_to(g, ItemScreen::kTechniques);
-    if (caption == ">アイテム画面へ") return switch_to(g, ItemScreen::kRareItems);
-    if (caption == ">装備画面へ") return switch_to(g, ItemScreen::kEquipment);
-    if (caption == ">ホーシオ画面へ") return switch_to(g, ItemScreen::kHoshio);
+    if (const std::optional<ScreenLink> link = link_from(g.item_screen)) switch_to(g, link->to);
 }
 
+// The rare items and the achievements lead to each other.
 void l_btn22MouseDown(Game& g) {
-    switch_to(
-        g, g.form.l_btn22.caption == ">戦績" ? ItemScreen::kAchievements : ItemScreen::kRareItems);
+    if (g.item_screen == ItemScreen::kRareItems) return switch_to(g, ItemScreen::kAchievements);
+    if (g.item_screen == ItemScreen::kAchievements) switch_to(g, ItemScreen::kRareItems);
 }
 
 namespace {

@@ -59,6 +59,46 @@ TEST(ItemPanel, TechniqueRowsShowTheirLevelAndAreNewUntilSeen) {
     EXPECT_EQ(g.state.skill_order[0], 22);
 }
 
+// The links under the list lead round the screens: the link of each screen says where it
+// goes and goes there, with the caption of the action button following; the shops have none.
+TEST(ItemPanel, TheLinksLeadFromScreenToScreen) {
+    struct Case {
+        ItemScreen from;
+        const char* link;   // l_btn11, "" when hidden
+        ItemScreen to;      // where l_btn11 leads
+        const char* other;  // l_btn22, "" when hidden
+        ItemScreen other_to;
+    };
+    const Case cases[] = {
+        {ItemScreen::kRareItems, ">技画面へ", ItemScreen::kTechniques, ">戦績",
+         ItemScreen::kAchievements},
+        {ItemScreen::kAchievements, ">技画面へ", ItemScreen::kTechniques, ">アイテム一覧",
+         ItemScreen::kRareItems},
+        {ItemScreen::kTechniques, ">アイテム画面へ", ItemScreen::kRareItems, "",
+         ItemScreen::kTechniques},
+        {ItemScreen::kHoshio, ">装備画面へ", ItemScreen::kEquipment, "", ItemScreen::kHoshio},
+        {ItemScreen::kEquipment, ">ホーシオ画面へ", ItemScreen::kHoshio, "",
+         ItemScreen::kEquipment},
+        {ItemScreen::kShop, "", ItemScreen::kShop, "", ItemScreen::kShop},
+        {ItemScreen::kFatma, "", ItemScreen::kFatma, "", ItemScreen::kFatma},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ItemScreenCaption(c.from));
+        PanelFixture f;
+        Game& g = f.game;
+        f.open(c.from);
+        EXPECT_EQ(g.form.l_btn11.visible ? g.form.l_btn11.caption : "", c.link);
+        EXPECT_EQ(g.form.l_btn22.visible ? g.form.l_btn22.caption : "", c.other);
+        l_btn11MouseDown(g);
+        EXPECT_EQ(g.item_screen, c.to);
+        EXPECT_EQ(g.form.l_btn10.caption, ItemScreenCaption(c.to));
+        f.open(c.from);
+        l_btn22MouseDown(g);
+        EXPECT_EQ(g.item_screen, c.other_to);
+        EXPECT_EQ(g.form.l_btn10.caption, ItemScreenCaption(c.other_to));
+    }
+}
+
 TEST(ItemPanel, ANewAchievementIsLimeUntilItsDetailIsOpened) {
     PanelFixture f;
     Game& g = f.game;
