@@ -21,7 +21,9 @@ volatile std::sig_atomic_t requests = 0;
 
 // Only what is safe in a signal handler: a count and a byte down the pipe.
 void on_signal(int sig) {
-    if (requests++ > 0) {  // asked again: end now
+    const std::sig_atomic_t earlier = requests;
+    requests = earlier + 1;
+    if (earlier > 0) {  // asked again: end now
         std::signal(sig, SIG_DFL);
         raise(sig);
         return;

@@ -21,13 +21,13 @@ constexpr int kReportsKept = 29;
 // One adventurer of the ranking: the 28 fields of the ranking line, in their order. Fields
 // after one that did not read as a number keep their empty values.
 struct RankEntry {
-    std::string name;
+    std::string name{};
     int32_t player_id = 0;
     int32_t score = 0;
     int32_t race_sex = 0;
     int32_t char_type = 0;
     int32_t load_count = 0;
-    std::string date;  // month "/" day " " hour ":" minute
+    std::string date{};  // month "/" day " " hour ":" minute
     int32_t level = 0;
     int32_t max_distance_m = 0;
     int32_t equipment_kinds = 0;
@@ -43,8 +43,8 @@ struct RankEntry {
     int32_t guard = 0;
     int32_t battle_count = 0;
     int32_t spare = 0;
-    std::string title;
-    std::string pet_name;
+    std::string title{};
+    std::string pet_name{};
     int32_t pet_level = 0;
     int32_t record_kinds = 0;
     int32_t pet_look = 0;

@@ -96,7 +96,9 @@ TEST(Combinations, TriplesAndSpecialMoves) {
         f.game.state.race_sex = c.race;
         f.history(0, {c.id3, c.id3, c.id3});
         EXPECT_EQ(DetectCombination(f.game), c.id) << c.id3;
-        if (c.line) EXPECT_EQ(f.game.message_log[0].text, c.line);
+        if (c.line) {
+            EXPECT_EQ(f.game.message_log[0].text, c.line);
+        }
         if (c.id >= 180 && c.id <= 184) {
             EXPECT_EQ(f.game.message_log[0].kind, ColourKind("green"))
                 << f.game.message_log[0].text;

@@ -47,8 +47,12 @@ TEST(Damage, TheHitChanceIsClampedThenJittered) {
         platform::script_random({c.jitter_draw, c.hit_draw, 3, 99, 3, 99});
         Damage(g, 0, 1, 5);
         EXPECT_TRUE(f.logged_start(c.line)) << c.line;
-        if (c.dodge) EXPECT_EQ(g.enemy().status[kDodge], 0);
-        if (c.sure) EXPECT_EQ(g.adventurer().status[kSureHit], 0);
+        if (c.dodge) {
+            EXPECT_EQ(g.enemy().status[kDodge], 0);
+        }
+        if (c.sure) {
+            EXPECT_EQ(g.adventurer().status[kSureHit], 0);
+        }
     }
 }
 
@@ -118,7 +122,9 @@ TEST(Damage, EachModifierOfTheChainChangesTheBlowByItsOwnAmount) {
         platform::script_random({3, 0, 3, 99, 3, 99, 0, 0, 0, 0, 2});
         Damage(g, 0, 1, 5);
         EXPECT_EQ(500 - g.enemy().hp, c.dealt) << c.what << "\n" << f.joined();
-        if (c.line) EXPECT_TRUE(f.logged(c.line)) << c.what;
+        if (c.line) {
+            EXPECT_TRUE(f.logged(c.line)) << c.what;
+        }
         EXPECT_EQ(g.enemy().tp, tp + 12) << c.what;  // 10 + the draw of 2
     }
     // The stance takes one blow off its count; the power one of its uses.

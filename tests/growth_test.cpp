@@ -188,7 +188,9 @@ TEST(Growth, TheNinetyNinthUsePaysOnceTheHundredthNothing) {
         EXPECT_EQ(f.logged("技『踏みつぶす』の発動回数が99回を達成!! > 得点 +10"), paid) << uses;
         EXPECT_EQ(g.awaiting_click, paid ? 1 : 0);
         EXPECT_EQ(g.turn_pending, paid ? 0 : 1);
-        if (paid) EXPECT_GE(g.state.score, score + 10);
+        if (paid) {
+            EXPECT_GE(g.state.score, score + 10);
+        }
     }
 }
 

@@ -96,8 +96,9 @@ TEST(Layers, TheCodecIncludesOnlyItselfAndIconv) {
     const auto angled = includes_by_folder("<", {"codec"});
     for (const std::string& file : angled.at("codec")) {
         for (const std::string& prefix : kOutsideLibraries) {
-            if (prefix != "iconv.h")
+            if (prefix != "iconv.h") {
                 EXPECT_NE(file.rfind(prefix, 0), 0u) << "codec includes <" << file << ">";
+            }
         }
     }
 }

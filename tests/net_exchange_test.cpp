@@ -338,7 +338,9 @@ TEST(NetExchange, GarbageAndNoticesFromAServerThatAnswers) {
     EXPECT_EQ(g.recent_players, 1);
     EXPECT_TRUE(logged(g, "[mお知らせ: 今夜は祭りです"));
     for (const LogEntry& e : g.message_log) {
-        if (e.text == "[mお知らせ: 今夜は祭りです") EXPECT_EQ(e.kind, ColourKind("pink2"));
+        if (e.text == "[mお知らせ: 今夜は祭りです") {
+            EXPECT_EQ(e.kind, ColourKind("pink2"));
+        }
     }
     fetch_reports(g);
     EXPECT_EQ(g.net_status_text, "レポートデータ受信完了");

@@ -136,7 +136,9 @@ void ExpectShowableLogLines(const std::vector<std::string>& lines, const std::st
         EXPECT_LE(codec::cp932_length(line), kMaxLineBytes);
         EXPECT_EQ(line.find('{'), std::string::npos);
         EXPECT_EQ(line.find('}'), std::string::npos);
-        if (!blank_allowed) EXPECT_FALSE(is_blank(line));
+        if (!blank_allowed) {
+            EXPECT_FALSE(is_blank(line));
+        }
     }
 }
 

@@ -621,7 +621,9 @@ TEST(Window, APlaceThatActsNowShowsAHandAndIsLitUnderThePointer) {
         ASSERT_NE(place, nullptr) << c.name;
         ASSERT_TRUE(place->isVisible()) << c.name;
         EXPECT_EQ(place->testAttribute(Qt::WA_SetCursor), c.acts) << c.name;
-        if (c.acts) EXPECT_EQ(place->cursor().shape(), Qt::PointingHandCursor) << c.name;
+        if (c.acts) {
+            EXPECT_EQ(place->cursor().shape(), Qt::PointingHandCursor) << c.name;
+        }
         const QRect on_window(place->mapTo(f.window.get(), QPoint(0, 0)), place->size());
         const QImage before = f.window->grab(on_window).toImage();
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), place->mapToGlobal(QPointF(2, 2)));
