@@ -19,7 +19,8 @@ constexpr int kReportEntries = 30;
 constexpr int kReportsKept = 29;
 
 // One adventurer of the ranking: the 28 fields of the ranking line, in their order. Fields
-// after one that did not read as a number keep their empty values.
+// after one that did not read as a number keep their empty values. Every field says its start
+// value, texts too, so a list that names only some fields leaves the rest empty by intent.
 struct RankEntry {
     std::string name{};
     int32_t player_id = 0;
