@@ -166,7 +166,8 @@ void l_btn8MouseDown(Game& g) {
     PlaySound(g, "ok.wav");
     f.bp_box.visible = false;
     Combatant& a = g.adventurer();
-    a.name = f.name_l.text.empty() ? "しすみ" : f.name_l.text;
+    // A name of nothing but spaces would show as nothing: it is taken as no name.
+    a.name = IsBlankName(f.name_l.text) ? "しすみ" : f.name_l.text;
     f.name_box.visible = false;
     g.state.player_id = platform::random(10000);
     g.state.event_flags[0] = 1;

@@ -32,6 +32,20 @@ std::string SavableName(std::string_view typed) {
     return kept;
 }
 
+bool IsBlankName(std::string_view name) {
+    constexpr std::string_view kWideSpace = "　";
+    for (size_t at = 0; at < name.size();) {
+        if (name[at] == ' ') {
+            ++at;
+        } else if (name.substr(at, kWideSpace.size()) == kWideSpace) {
+            at += kWideSpace.size();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KeepSavableName(Game& g, platform::EditBox& box, int max_bytes) {
     std::string savable = SavableName(box.text);
     // Look-alikes that the save writes in its own form are taken quietly; only a character
@@ -46,7 +60,7 @@ bool KeepSavableName(Game& g, platform::EditBox& box, int max_bytes) {
     }
     if (savable == box.text) return true;
     box.text = std::move(savable);
-    if (lost) g.dialogs->message("その文字は名前に使えません");
+    if (lost) g.dialogs->notice("その文字は名前に使えません");
     return false;
 }
 

@@ -15,6 +15,9 @@ namespace quill {
 // characters dropped, the rest in the form code page 932 reads back ("〜" becomes "～").
 std::string SavableName(std::string_view typed);
 
+// True for a name with nothing to show: empty, or only spaces (half-width or full-width).
+bool IsBlankName(std::string_view name);
+
 // Keeps an edit box to the rule as the player types: what cannot be saved is taken out at
 // once, with a word to the player; with max_bytes, characters past that many code page 932
 // bytes are taken off the end quietly. True when the text already kept the rule.

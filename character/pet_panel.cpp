@@ -167,7 +167,7 @@ void l_btn60MouseDown(Game& g) {
     // A name the save could not give back is refused, whatever way it came in.
     if (!KeepSavableName(g, f.pet_name_l, kPetNameBytes)) return;
     const std::string name = f.pet_name_l.text;
-    if (name.empty() || name == "　" || name == " ") {
+    if (IsBlankName(name)) {
         // Nothing is asked and nothing changes, but the player hears why.
         g.dialogs->message(kPetNameMissing);
         return;

@@ -65,6 +65,7 @@ class RecordingDialogs final : public platform::Dialogs {
     RecordingDialogs(platform::Dialogs& inner, InputRecorder& recorder)
         : inner_(inner), recorder_(recorder) {}
     void message(const std::string& text) override { inner_.message(text); }
+    void notice(const std::string& text) override { inner_.notice(text); }
     bool ask_yes_no(const std::string& text) override;
 
   private:

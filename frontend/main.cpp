@@ -160,6 +160,9 @@ int main(int argc, char** argv) {
         }
         desktop.apply();
         window.set_host(&shown);
+        shown.run_input = [&window](std::function<void()> action) {
+            window.post_input(std::move(action));
+        };
         // While an exchange waits: painted, input dropped, a close kept for after it.
         frontend::NetworkWait network_wait(shown, window);
         network_wait.ending = [] { return frontend::QuitSignals::requested(); };

@@ -80,7 +80,7 @@ void MainWindow::create_views() {
         }
         return this;
     };
-    AfterEvent after = [this] { after_event(); };
+    RunInput after = [this](std::function<void()> handler) { post_input(std::move(handler)); };
     for (platform::Widget* w : game_.form.all()) {
         QWidget* parent = w->parent ? view_of(w->parent) : this;
         QWidget* view = nullptr;
@@ -161,6 +161,25 @@ void MainWindow::start() {
     timer_.start(turbo_ ? 0 : game_.timer_interval);
 }
 
+void MainWindow::post_input(std::function<void()> handler) {
+    posted_.push_back(std::move(handler));
+    QMetaObject::invokeMethod(this, &MainWindow::run_posted_inputs, Qt::QueuedConnection);
+}
+
+void MainWindow::run_posted_inputs() {
+    // One handler at a time: one that waits for a message box runs the event loop, and the
+    // inputs posted meanwhile wait for it to finish.
+    if (running_input_) return;
+    running_input_ = true;
+    while (!posted_.empty()) {
+        const std::function<void()> handler = std::move(posted_.front());
+        posted_.pop_front();
+        if (handler) handler();
+        after_event();
+    }
+    running_input_ = false;
+}
+
 void MainWindow::after_event() {
     sync();
     if (script_ && script_->check_unanswered()) return;
@@ -181,6 +200,9 @@ void MainWindow::on_tick() {
     }
     // Nor does it move while an exchange waits for the server (the window is painted then).
     if (game_.net_busy) return;
+    // What the player did before this tick is handled before it.
+    run_posted_inputs();
+    if (running_input_ || QApplication::activeModalWidget()) return;
     if (script_ && script_->playing() && !script_->run()) return;
     Timer1Timer(game_);
     if (recorder_) recorder_->tick();
@@ -283,22 +305,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (moves_in_a_list(key->key()) && !in_list) {
         if (ListView* list = open_list()) {
             list->setFocus(Qt::OtherFocusReason);
+            // The list chose its first row as it took the keys; the game's choice stands.
+            sync();
             QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text(),
                            key->isAutoRepeat());
             QApplication::sendEvent(list, &copy);
-            after_event();
             return true;
         }
     }
     const std::string name = name_of_key_code(key->key());
-    if (recorder_ && k == platform::Key::Space) {
-        recorder_->key_down(name, [&] { FormKeyDown(game_, k); });
-    } else if (recorder_ && k != platform::Key::Other && !name.empty()) {
-        recorder_->input("key " + name, [&] { FormKeyDown(game_, k); });
-    } else {
-        FormKeyDown(game_, k);
-    }
-    after_event();
+    post_input([this, k, name] {
+        if (recorder_ && k == platform::Key::Space) {
+            recorder_->key_down(name, [&] { FormKeyDown(game_, k); });
+        } else if (recorder_ && k != platform::Key::Other && !name.empty()) {
+            recorder_->input("key " + name, [&] { FormKeyDown(game_, k); });
+        } else {
+            FormKeyDown(game_, k);
+        }
+    });
     return false;
 }
 
@@ -312,12 +336,13 @@ ListView* MainWindow::open_list() const {
 }
 
 void MainWindow::let_go_of_space() {
-    if (recorder_) {
-        recorder_->key_up("Space", [this] { FormKeyUp(game_, platform::Key::Space); });
-    } else {
-        FormKeyUp(game_, platform::Key::Space);
-    }
-    after_event();
+    post_input([this] {
+        if (recorder_) {
+            recorder_->key_up("Space", [this] { FormKeyUp(game_, platform::Key::Space); });
+        } else {
+            FormKeyUp(game_, platform::Key::Space);
+        }
+    });
 }
 
 QWidget* MainWindow::key_receiver() const {

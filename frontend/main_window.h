@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +50,11 @@ class MainWindow : public QWidget {
     void sync();
     // Starts the tick.
     void start();
+    // Runs the game's handlers for the inputs that came so far (see RunInput); the event
+    // loop runs them on its own, the tick before it moves, a script after each command.
+    void run_posted_inputs();
+    // Puts a handler of the game's after the inputs that came before it.
+    void post_input(std::function<void()> handler);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +65,8 @@ class MainWindow : public QWidget {
     void create_views();
     void on_tick();
     void after_event();
+    std::deque<std::function<void()>> posted_;
+    bool running_input_ = false;
     QWidget* view_named(const std::string& name) const;
 
     Game& game_;

@@ -20,4 +20,16 @@ bool QtDialogs::ask_yes_no(const std::string& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+void QtDialogs::notice(const std::string& text) {
+    if (notice_pending_) return;
+    notice_pending_ = true;
+    QMetaObject::invokeMethod(
+        &queue_,
+        [this, text] {
+            message(text);
+            notice_pending_ = false;
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace quill::frontend

@@ -4,18 +4,22 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "frontend/settings.h"
+#include "frontend/widget_views.h"
 #include "state/game.h"
 
 namespace quill::frontend {
@@ -27,9 +31,61 @@ constexpr int kFrameAllowance = 48;
 
 }  // namespace
 
+// The board in the scene. The mouse's places reach it in board pixels, a fraction at the
+// larger scales; each is taken down to the whole board pixel it lies in, so the board sees
+// whole pixels only (a click on the last window pixel of a row's square is that row's). The
+// events stay the desktop's own (a click gives a text box the keys and its input method).
+class BoardProxy : public QGraphicsProxyWidget {
+  protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
+        snap(e);
+        drop_composition_outside(e->pos().toPoint());
+        QGraphicsProxyWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override {
+        snap(e);
+        QGraphicsProxyWidget::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* e) override {
+        snap(e);
+        QGraphicsProxyWidget::mouseDoubleClickEvent(e);
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override {
+        snap(e);
+        QGraphicsProxyWidget::mouseMoveEvent(e);
+    }
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* e) override {
+        snap(e);
+        QGraphicsProxyWidget::hoverEnterEvent(e);
+    }
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* e) override {
+        snap(e);
+        QGraphicsProxyWidget::hoverMoveEvent(e);
+    }
+    void wheelEvent(QGraphicsSceneWheelEvent* e) override {
+        snap(e);
+        QGraphicsProxyWidget::wheelEvent(e);
+    }
+
+  private:
+    // A click beside the box an input method is composing in (OK, another choice) leaves
+    // the box; what was composed and not committed is dropped before the box loses the keys,
+    // which would commit it: the click acts on the name as the player committed it.
+    void drop_composition_outside(QPoint at) {
+        auto* box = widget() ? dynamic_cast<EditView*>(widget()->focusWidget()) : nullptr;
+        if (!box || box->rect().contains(box->mapFrom(widget(), at))) return;
+        box->drop_composition();
+    }
+    static QPointF whole(QPointF p) { return QPointF(std::floor(p.x()), std::floor(p.y())); }
+    template <class Event>
+    static void snap(Event* e) {
+        e->setPos(whole(e->pos()));
+        e->setScenePos(whole(e->scenePos()));
+    }
+};
+
 // The view of the board: the board is drawn once at its own size into the proxy's cache and
-// that picture is enlarged pixel for pixel (no smoothing). Mouse positions are moved to the
-// first window pixel of the board pixel they lie in, so the board sees whole pixels only.
+// that picture is enlarged pixel for pixel (no smoothing).
 class BoardView : public QGraphicsView {
   public:
     BoardView(QGraphicsScene* scene, ScaledWindow* host) : QGraphicsView(scene, host), host_(host) {
@@ -66,36 +122,7 @@ class BoardView : public QGraphicsView {
         return QGraphicsView::event(e);
     }
 
-    void mousePressEvent(QMouseEvent* e) override {
-        forward(e, [this](QMouseEvent* m) { QGraphicsView::mousePressEvent(m); });
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        forward(e, [this](QMouseEvent* m) { QGraphicsView::mouseReleaseEvent(m); });
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        forward(e, [this](QMouseEvent* m) { QGraphicsView::mouseDoubleClickEvent(m); });
-    }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        forward(e, [this](QMouseEvent* m) { QGraphicsView::mouseMoveEvent(m); });
-    }
-
   private:
-    template <class Handler>
-    void forward(QMouseEvent* e, Handler handler) {
-        const int s = host_->scale();
-        const QPointF p = e->position();
-        const QPointF snapped(std::floor(p.x() / s) * s, std::floor(p.y() / s) * s);
-        QMouseEvent copy(e->type(), snapped, e->globalPosition(), e->button(), e->buttons(),
-                         e->modifiers(), e->pointingDevice());
-        copy.setTimestamp(e->timestamp());
-        // A click the player made stays the player's click: Qt gives the focus by a click
-        // (a text box's caret, its input method) only for events that came from the window
-        // system, so the copy keeps that mark.
-        if (e->spontaneous()) QSpontaneKeyEvent::setSpontaneous(&copy);
-        handler(&copy);
-        e->setAccepted(copy.isAccepted());
-    }
-
     ScaledWindow* host_;
 };
 
@@ -110,7 +137,9 @@ ScaledWindow::ScaledWindow(QWidget* board) : QWidget(nullptr), board_(board) {
     scene_->setBackgroundBrush(Qt::black);
     board_->move(0, 0);
     board_->setFocusPolicy(Qt::StrongFocus);  // the board takes the keys the view is given
-    proxy_ = scene_->addWidget(board_);
+    proxy_ = new BoardProxy;
+    proxy_->setWidget(board_);
+    scene_->addItem(proxy_);
     proxy_->setPos(0, 0);
     // The board is drawn into a picture of its own size, and that picture is what is enlarged.
     proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache, QSize(kBoardWidth, kBoardHeight));
@@ -233,6 +262,7 @@ void ScaledWindow::lay_out() {
     view_->setTransform(QTransform::fromScale(s, s));
     view_->horizontalScrollBar()->setValue(0);
     view_->verticalScrollBar()->setValue(0);
+    place_input_method();
 }
 
 QPoint ScaledWindow::board_origin() const {
@@ -300,10 +330,16 @@ bool ScaledWindow::host_key(int key) {
             if (on_settings_key) on_settings_key();
         };
     if (!action) return false;
+    std::function<void()> run = action;
     if (around_host_key) {
-        around_host_key(key == Qt::Key_F11 ? "F11" : "F2", action);
+        run = [this, name = std::string(key == Qt::Key_F11 ? "F11" : "F2"), action] {
+            around_host_key(name, action);
+        };
+    }
+    if (run_input) {
+        run_input(std::move(run));
     } else {
-        action();
+        run();
     }
     return true;
 }
@@ -321,7 +357,31 @@ void ScaledWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The input method places its conversion window by the text caret: the view answers where
+// the caret is in its own pixels (the board's place and the scale taken in), and the window's
+// part is where the view lies in the window. A box of the board that takes the keys puts its
+// own place in the board there instead (it knows nothing of the view), so once it has, the
+// view's place is put back.
+void ScaledWindow::place_input_method() {
+    if (closing_) return;
+    // The desktop's keys go to the view, which hands them to the board's box.
+    if (QGuiApplication::focusObject() != view_) return;
+    QTransform at;
+    const QPoint origin = view_->mapTo(this, QPoint(0, 0));
+    at.translate(origin.x(), origin.y());
+    QInputMethod* input = QGuiApplication::inputMethod();
+    input->setInputItemTransform(at);
+    input->setInputItemRectangle(view_->rect());
+    input->update(Qt::ImCursorRectangle | Qt::ImAnchorRectangle | Qt::ImInputItemClipRectangle);
+}
+
 bool ScaledWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == board_) {
+        QMetaObject::invokeMethod(
+            this, [this] { place_input_method(); }, Qt::QueuedConnection);
+        return false;
+    }
     // The game closed its board (the end of a script, a damaged save): the window goes too.
     if (watched == board_ && event->type() == QEvent::Close && !closing_) {
         closing_ = true;

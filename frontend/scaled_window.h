@@ -65,6 +65,9 @@ class ScaledWindow : public QWidget {
     // F2 and F11, whichever widget has the keys.
     std::function<void()> on_settings_key;
     std::function<void(bool)> on_fullscreen_changed;
+    // Runs F2's and F11's actions as the game's inputs run (once the key's handling is over,
+    // in order with the rest); without it they run at once.
+    std::function<void(std::function<void()>)> run_input;
     // Runs the action of F2 or F11 (named "F2", "F11"); set by a recording run to write the key.
     std::function<void(const std::string&, const std::function<void()>&)> around_host_key;
 
@@ -78,6 +81,7 @@ class ScaledWindow : public QWidget {
     void take_in_board_changes();
     void lay_out();
     void keep_on_screen();
+    void place_input_method();
     QSize frame_size() const;
 
     QWidget* board_;

@@ -1,6 +1,5 @@
 #include "frontend/script_player.h"
 
-#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -135,21 +134,12 @@ void ScriptPlayer::send_key(const std::string& name, bool down, bool up) {
     }
 }
 
-namespace {
-
-// Hands an event to a widget as the desktop's own input arrives (sendEvent would mark it as
-// the program's, and Qt gives the focus by a click only for the desktop's).
-void deliver_as_from_desktop(QWidget* receiver, QEvent* event) {
-    QSpontaneKeyEvent::setSpontaneous(event);
-    QCoreApplication::instance()->notify(receiver, event);
-}
-
-}  // namespace
-
 // Types into an edit box the way a player does: a click in the box (through the enlarged
-// window, as the desktop's click arrives), select-all, then the text as key presses and, for
-// what a keyboard has no key for, as an input method's commit. A box that does not take the
-// keys from the click is a failure of the run, as it would stop a player.
+// window), select-all, then the text as key presses and, for what a keyboard has no key for,
+// as an input method's commit. The desktop gives the keys to the box a click lands in when it
+// takes them by a click; the script's click is the program's own, so the script gives them
+// the same way, to the widget the click landed in. A box that would not take the keys from
+// the click is a failure of the run, as it would stop a player.
 bool ScriptPlayer::type_into(const ScriptCommand& c) {
     auto* edit = dynamic_cast<QLineEdit*>(window_.view_named(c.widget));
     const std::string where = "script line " + std::to_string(c.line) + ": ";
@@ -175,8 +165,15 @@ bool ScriptPlayer::type_into(const ScriptCommand& c) {
         QMouseEvent e(type, at, surface->mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
-        deliver_as_from_desktop(surface, &e);
+        QApplication::sendEvent(surface, &e);
+        if (type == QEvent::MouseButtonPress) {
+            QWidget* hit = window_.childAt(centre);
+            while (hit && !(hit->focusPolicy() & Qt::ClickFocus) && hit != &window_)
+                hit = hit->parentWidget();
+            if (hit == edit && edit->isEnabled()) edit->setFocus(Qt::MouseFocusReason);
+        }
     }
+    window_.run_posted_inputs();
     if (window_.key_receiver() != edit) {
         script_error(where + "the edit box " + c.widget + " did not take the keys from a click");
         return false;
@@ -190,7 +187,7 @@ bool ScriptPlayer::type_into(const ScriptCommand& c) {
     auto press = [keys](int key, Qt::KeyboardModifiers mods, const QString& text) {
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent e(type, key, mods, text);
-            deliver_as_from_desktop(keys, &e);
+            QApplication::sendEvent(keys, &e);
         }
     };
     press(Qt::Key_A, Qt::ControlModifier, QString());
@@ -201,7 +198,7 @@ bool ScriptPlayer::type_into(const ScriptCommand& c) {
         if (composed.isEmpty()) return;
         QInputMethodEvent e;
         e.setCommitString(composed);
-        deliver_as_from_desktop(keys, &e);
+        QApplication::sendEvent(keys, &e);
         composed.clear();
     };
     for (const QChar ch : text) {
@@ -314,6 +311,8 @@ bool ScriptPlayer::run_command(const ScriptCommand& c) {
             window_.close();
             return false;
     }
+    // The game's handlers for what the command did run now, before the next command looks.
+    window_.run_posted_inputs();
     if (check_unanswered()) return false;
     if (!window_.isVisible()) {  // the game closed the window
         playing_ = false;

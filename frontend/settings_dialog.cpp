@@ -93,12 +93,16 @@ SettingsDialog::SettingsDialog(const Settings& settings, int largest_scale, QWid
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("閉じる"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
-    // The guide opens over the settings and returns to them.
+    // The guide opens over the settings and returns to them; it opens once the button's
+    // click is over, not inside its handler.
     help_button = new QPushButton(QStringLiteral("遊び方"), this);
-    connect(help_button, &QPushButton::clicked, this, [this] {
-        HelpDialog guide(this);
-        guide.exec();
-    });
+    connect(
+        help_button, &QPushButton::clicked, this,
+        [this] {
+            HelpDialog guide(this);
+            guide.exec();
+        },
+        Qt::QueuedConnection);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(help_button);
     bottom->addStretch(1);

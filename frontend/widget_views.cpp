@@ -1,5 +1,8 @@
 #include "frontend/widget_views.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -41,28 +44,28 @@ QString css_color(platform::Color c) {
 }  // namespace
 
 void MouseRouter::press(QMouseEvent* e) {
-    if (model_.on_mouse_down) {
-        model_.on_mouse_down(to_event(e));
-        if (after_) after_();
-    }
+    if (!model_.on_mouse_down) return;
+    run_([&model = model_, event = to_event(e)] {
+        if (model.on_mouse_down) model.on_mouse_down(event);
+    });
 }
 
 void MouseRouter::release(QMouseEvent* e) {
-    if (model_.on_mouse_up) {
-        model_.on_mouse_up(to_event(e));
-        if (after_) after_();
-    }
+    if (!model_.on_mouse_up) return;
+    run_([&model = model_, event = to_event(e)] {
+        if (model.on_mouse_up) model.on_mouse_up(event);
+    });
 }
 
 void MouseRouter::move(QMouseEvent* e) {
-    if (model_.on_mouse_move) {
-        model_.on_mouse_move(to_event(e));
-        if (after_) after_();
-    }
+    if (!model_.on_mouse_move) return;
+    run_([&model = model_, event = to_event(e)] {
+        if (model.on_mouse_move) model.on_mouse_move(event);
+    });
 }
 
-PictureView::PictureView(platform::Picture& model, AfterEvent after, QWidget* parent)
-    : Routed(model, std::move(after), parent), model_(model) {
+PictureView::PictureView(platform::Picture& model, RunInput run, QWidget* parent)
+    : Routed(model, std::move(run), parent), model_(model) {
     if (model.opaque) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -197,8 +200,8 @@ void PictureView::paintEvent(QPaintEvent* event) {
     p.drawImage(0, 0, masked_);
 }
 
-LabelView::LabelView(platform::Label& model, AfterEvent after, QWidget* parent)
-    : Routed(model, std::move(after), parent), model_(model) {}
+LabelView::LabelView(platform::Label& model, RunInput run, QWidget* parent)
+    : Routed(model, std::move(run), parent), model_(model) {}
 
 void LabelView::sync() {
     const QString caption = QString::fromStdString(model_.caption);
@@ -234,8 +237,8 @@ void LabelView::sync() {
     if (alignment() != align) setAlignment(align);
 }
 
-PanelView::PanelView(platform::Panel& model, AfterEvent after, QWidget* parent)
-    : Routed(model, std::move(after), parent), model_(model) {
+PanelView::PanelView(platform::Panel& model, RunInput run, QWidget* parent)
+    : Routed(model, std::move(run), parent), model_(model) {
     setAutoFillBackground(true);
 }
 
@@ -248,8 +251,8 @@ void PanelView::sync() {
     }
 }
 
-ListView::ListView(platform::ListBox& model, AfterEvent after, QWidget* parent)
-    : QListWidget(parent), model_(model), router_(model, after), after_(std::move(after)) {
+ListView::ListView(platform::ListBox& model, RunInput run, QWidget* parent)
+    : QListWidget(parent), model_(model), router_(model, run), run_(std::move(run)) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
 }
@@ -263,8 +266,9 @@ void ListView::keyPressEvent(QKeyEvent* e) {
         const platform::Key key = e->key() == Qt::Key_Up     ? platform::Key::Up
                                   : e->key() == Qt::Key_Down ? platform::Key::Down
                                                              : platform::Key::Other;
-        model_.on_key_down(key);
-        if (after_) after_();
+        run_([&model = model_, key] {
+            if (model.on_key_down) model.on_key_down(key);
+        });
     }
 }
 
@@ -382,16 +386,17 @@ void ListView::fit_rows() {
     }
 }
 
-ButtonView::ButtonView(platform::Button& model, AfterEvent after, QWidget* parent)
-    : QPushButton(parent), model_(model), after_(std::move(after)) {
+ButtonView::ButtonView(platform::Button& model, RunInput run, QWidget* parent)
+    : QPushButton(parent), model_(model), run_(std::move(run)) {
     setFocusPolicy(Qt::NoFocus);  // Enter belongs to the game, not to a focused button
     setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #323D47; color: #C0C0C0; border: 2px solid #424D57; }"
         "QPushButton:hover { background-color: #000077; color: #FFFFFF; }"
         "QPushButton:pressed { background-color: #000055; }"));
     connect(this, &QPushButton::clicked, this, [this] {
-        if (model_.on_click) model_.on_click();
-        if (after_) after_();
+        run_([&model = model_] {
+            if (model.on_click) model.on_click();
+        });
     });
 }
 
@@ -410,14 +415,60 @@ void ButtonView::sync() {
     }
 }
 
-EditView::EditView(platform::EditBox& model, AfterEvent after, QWidget* parent)
-    : QLineEdit(parent), model_(model), after_(std::move(after)) {
+EditView::EditView(platform::EditBox& model, RunInput run, QWidget* parent)
+    : QLineEdit(parent), model_(model), run_(std::move(run)) {
+    // Committed text only (typed, composed, pasted, dropped): what an input method is still
+    // composing is not the box's text yet. The box's rule runs at once, inside this
+    // handler, and may take characters out again; it never opens a box (its word to the
+    // player comes afterwards, see Dialogs::notice).
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        model_.text = text.toStdString();
+        // A mark typed apart from its letter (か and a combining voiced mark) is the one
+        // letter (が) the save has.
+        model_.text = text.normalized(QString::NormalizationForm_C).toStdString();
         if (model_.on_change) model_.on_change();
-        if (after_) after_();
-        sync();  // the handler may have refused part of the text
+        const QString kept = QString::fromStdString(model_.text);
+        if (kept != text) {
+            const int caret = caret_after_change(text, kept, cursorPosition());
+            setText(kept);
+            setCursorPosition(caret);
+        }
+        if (run_) run_({});
     });
+}
+
+// Where the caret goes when the rule changed the text: it stays among the characters it
+// stood among. The text keeps a common start and a common end; a caret in the start stays,
+// a caret in the end moves with it, a caret in what changed goes to where the change
+// starts.
+int EditView::caret_after_change(const QString& before, const QString& after, int caret) {
+    qsizetype start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
+    qsizetype end = 0;
+    while (end < before.size() - start && end < after.size() - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    qsizetype at = caret;
+    if (caret <= start) {
+        at = caret;
+    } else if (caret >= before.size() - end) {
+        at = caret - (before.size() - after.size());
+    } else {
+        at = start;
+    }
+    return static_cast<int>(std::clamp<qsizetype>(at, 0, after.size()));
+}
+
+void EditView::inputMethodEvent(QInputMethodEvent* e) {
+    composing_ = !e->preeditString().isEmpty();
+    QLineEdit::inputMethodEvent(e);
+}
+
+void EditView::drop_composition() {
+    if (!composing_) return;
+    composing_ = false;
+    QGuiApplication::inputMethod()->reset();
+    QInputMethodEvent cleared;  // no commit, no composition: the box shows its text alone
+    QLineEdit::inputMethodEvent(&cleared);
 }
 
 void EditView::sync() {

@@ -16,29 +16,31 @@
 
 namespace quill::frontend {
 
-// Called after a handler ran, so the window can show what changed.
-using AfterEvent = std::function<void()>;
+// Runs one of the game's handlers for an input. The window runs it once the widget's own
+// handling of the event is over, never inside it (a handler may open a message box or a
+// question, which must not run inside a click's, a key's or a text box's handler), in the
+// order the inputs came, and then shows what changed. An empty handler only shows.
+using RunInput = std::function<void(std::function<void()>)>;
 
 // Forwards presses, releases and moves of a widget to the model's handlers.
 class MouseRouter {
   public:
-    MouseRouter(platform::Widget& model, AfterEvent after)
-        : model_(model), after_(std::move(after)) {}
+    MouseRouter(platform::Widget& model, RunInput run) : model_(model), run_(std::move(run)) {}
     void press(QMouseEvent* e);
     void release(QMouseEvent* e);
     void move(QMouseEvent* e);
 
   private:
     platform::Widget& model_;
-    AfterEvent after_;
+    RunInput run_;
 };
 
 // A Qt widget whose presses, releases and moves go to the model's handlers.
 template <class Base>
 class Routed : public Base {
   public:
-    Routed(platform::Widget& model, AfterEvent after, QWidget* parent)
-        : Base(parent), router_(model, std::move(after)) {
+    Routed(platform::Widget& model, RunInput run, QWidget* parent)
+        : Base(parent), router_(model, std::move(run)) {
         this->setMouseTracking(true);
     }
 
@@ -52,7 +54,7 @@ class Routed : public Base {
 
 class PictureView : public Routed<QWidget> {
   public:
-    PictureView(platform::Picture& model, AfterEvent after, QWidget* parent);
+    PictureView(platform::Picture& model, RunInput run, QWidget* parent);
     // Asks for a repaint of the parts whose pixels are not what the last sync saw; a
     // picture drawn again just as it was costs one comparison and no painting.
     void sync();
@@ -81,7 +83,7 @@ class PictureView : public Routed<QWidget> {
 
 class LabelView : public Routed<QLabel> {
   public:
-    LabelView(platform::Label& model, AfterEvent after, QWidget* parent);
+    LabelView(platform::Label& model, RunInput run, QWidget* parent);
     void sync();
 
   private:
@@ -93,7 +95,7 @@ class LabelView : public Routed<QLabel> {
 
 class PanelView : public Routed<QFrame> {
   public:
-    PanelView(platform::Panel& model, AfterEvent after, QWidget* parent);
+    PanelView(platform::Panel& model, RunInput run, QWidget* parent);
     void sync();
 
   private:
@@ -103,7 +105,7 @@ class PanelView : public Routed<QFrame> {
 
 class ListView : public QListWidget {
   public:
-    ListView(platform::ListBox& model, AfterEvent after, QWidget* parent);
+    ListView(platform::ListBox& model, RunInput run, QWidget* parent);
     void sync();
 
   protected:
@@ -120,7 +122,7 @@ class ListView : public QListWidget {
 
     platform::ListBox& model_;
     MouseRouter router_;
-    AfterEvent after_;
+    RunInput run_;
     std::vector<std::string> shown_items_;
     std::vector<platform::Color> shown_colors_;
     std::optional<platform::Color> shown_color_;
@@ -130,12 +132,12 @@ class ListView : public QListWidget {
 
 class ButtonView : public QPushButton {
   public:
-    ButtonView(platform::Button& model, AfterEvent after, QWidget* parent);
+    ButtonView(platform::Button& model, RunInput run, QWidget* parent);
     void sync();
 
   private:
     platform::Button& model_;
-    AfterEvent after_;
+    RunInput run_;
     std::string shown_caption_;
     std::optional<platform::Font> shown_font_;
     QFont applied_font_;  // the widget's font once the model's was set
@@ -143,12 +145,20 @@ class ButtonView : public QPushButton {
 
 class EditView : public QLineEdit {
   public:
-    EditView(platform::EditBox& model, AfterEvent after, QWidget* parent);
+    EditView(platform::EditBox& model, RunInput run, QWidget* parent);
     void sync();
+    static int caret_after_change(const QString& before, const QString& after, int caret);
+    // Drops what the input method is still composing in the box (nothing of it is
+    // committed): a click elsewhere acts on the name as it was committed.
+    void drop_composition();
+
+  protected:
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
   private:
+    bool composing_ = false;
     platform::EditBox& model_;
-    AfterEvent after_;
+    RunInput run_;
 };
 
 }  // namespace quill::frontend

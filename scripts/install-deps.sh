@@ -36,6 +36,9 @@ develop=(
   # the real-window tests and the window's cost: an X server, a window manager, input made
   # by the X server (XTest), the cursor it shows (XFixes), the clipboard
   xvfb openbox libx11-dev libxtst-dev libxfixes-dev xclip
+  # the input-method tests: a real Japanese input method (ibus with Mozc) on its own session
+  # bus, run as a plain user (setpriv), in a Japanese locale
+  ibus ibus-mozc dbus-x11 util-linux locales
 )
 
 case "${1:-develop}" in
@@ -54,15 +57,30 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The Japanese locale the input-method tests run in.
+wants_locale=
+if [ "${1:-develop}" = develop ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+  wants_locale=1
+fi
+
+if [ ${#missing[@]} -eq 0 ] && [ -z "$wants_locale" ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [ -n "$wants_locale" ]; then
+  echo "Generating the locale ja_JP.UTF-8"
+  if ! grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'ja_JP.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+fi

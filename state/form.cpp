@@ -233,6 +233,7 @@ Form::Form() {
     make_text(Label11, &pet_name_box, 10, 52, 50, 22, "名前", 11);
     pet_name_l.parent = &pet_name_box;
     pet_name_l.set_bounds(62, 48, 190, 26);
+    pet_name_l.max_length = 16;  // characters; the name rule keeps it to 16 bytes
     make_button(l_btn60, &pet_name_box, 262, 47, 86, 28, "決定");
 
     make_button(l_btn80, nullptr, 520, 438, 108, 30, "遊び方");

@@ -138,7 +138,11 @@ TEST(HelpDialog, TheSettingsDialogOpensIt) {
         opened->reject();
     });
     poll.start(5);
+    // The guide opens once the button's click is over (a box is never run inside it).
     settings.help_button->click();
+    EXPECT_EQ(dynamic_cast<HelpDialog*>(QApplication::activeModalWidget()), nullptr)
+        << "opened inside the click";
+    QCoreApplication::sendPostedEvents();
     poll.stop();
     EXPECT_TRUE(guide_over_settings);
     EXPECT_EQ(page, 0);

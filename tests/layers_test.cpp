@@ -103,4 +103,24 @@ TEST(Layers, TheCodecIncludesOnlyItselfAndIconv) {
     }
 }
 
+// What ships is built from the library's public headers: nothing of Qt's test library
+// (its helpers fake the desktop's marks on events) and no private header.
+TEST(Layers, TheProgramUsesNoTestOrPrivateHeaderOfQt) {
+    const std::vector<std::string> shipped = {
+        "frontend", "platform", "codec",  "state", "shell",     "view", "audio",
+        "explore",  "battle",   "growth", "items", "character", "net"};
+    for (const auto& [folder, files] : includes_by_folder("<", shipped)) {
+        for (const std::string& file : files) {
+            EXPECT_EQ(file.find("QtTest"), std::string::npos)
+                << folder << " includes <" << file << ">";
+            EXPECT_EQ(file.find("QTest"), std::string::npos)
+                << folder << " includes <" << file << ">";
+            EXPECT_EQ(file.find("_p.h"), std::string::npos)
+                << folder << " includes <" << file << ">";
+            EXPECT_EQ(file.find("qpa/"), std::string::npos)
+                << folder << " includes <" << file << ">";
+        }
+    }
+}
+
 }  // namespace

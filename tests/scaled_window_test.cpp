@@ -124,7 +124,8 @@ struct ShownGame : GameFixture {
         QApplication::processEvents();
     }
 
-    // A mouse event at a pixel of the window, where the desktop delivers it.
+    // A mouse event at a pixel of the window, where the desktop delivers it; the game's
+    // handler for it runs as the event loop runs it, once the widgets' own are over.
     void mouse(QEvent::Type type, QPoint window_pixel, Qt::MouseButton button = Qt::LeftButton) {
         QWidget* surface = shown->mouse_surface();
         const QPointF at(window_pixel - shown->board_origin());
@@ -133,6 +134,7 @@ struct ShownGame : GameFixture {
         QMouseEvent e(type, at, surface->mapToGlobal(at),
                       type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
         QApplication::sendEvent(surface, &e);
+        QCoreApplication::sendPostedEvents();
     }
     void click(QPoint window_pixel) {
         mouse(QEvent::MouseButtonPress, window_pixel);
@@ -143,8 +145,10 @@ struct ShownGame : GameFixture {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : shown.get();
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
+        QCoreApplication::sendPostedEvents();
         QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
+        QCoreApplication::sendPostedEvents();
     }
 };
 

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "shell/startup.h"
 #include "shell/tick.h"
 #include "shell/wiring.h"
+#include "state/save_files.h"
 #include "state/state_ops.h"
 #include "test_support.h"
 #include "view/message_log.h"
@@ -54,14 +56,17 @@ struct WindowFixture : GameFixture {
         QApplication::processEvents();
     }
 
-    // A key pressed and released where the keyboard's focus is.
+    // A key pressed and released where the keyboard's focus is; the game's handlers for it
+    // run as the event loop runs them, once the widgets' own are over.
     static void key(int k, QWidget* fallback) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
+        QCoreApplication::sendPostedEvents();
         QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
         if (QApplication::focusWidget()) target = QApplication::focusWidget();
         QApplication::sendEvent(target, &release);
+        QCoreApplication::sendPostedEvents();
     }
 
     // The ranking panel opened on the entries in memory (fetched a minute ago), as shown.
@@ -78,9 +83,28 @@ struct WindowFixture : GameFixture {
         QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
+        QCoreApplication::sendPostedEvents();
         QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // The creation panel shown; its name box, with the keys (null when it is missing).
+    QLineEdit* name_box() {
+        game.screen_mode = kGame;
+        ShowCreationPanel(game);
+        window->sync();
+        auto* edit = window->findChild<QLineEdit*>(QStringLiteral("name_l"));
+        if (edit) edit->setFocus();
+        return edit;
+    }
+
+    // Runs the event loop for a while (queued messages open and are answered meanwhile).
+    static void run_events_for(int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 };
 
@@ -188,6 +212,79 @@ TEST(Window, TheNameBoxShowsItsHintAndKeepsOnlySavableText) {
     EXPECT_EQ(f.dialogs.messages, (std::vector<std::string>{"その文字は名前に使えません"}));
     edit->insert(QStringLiteral("〜"));
     EXPECT_EQ(edit->text(), QStringLiteral("ルカ～"));
+}
+
+// An input method that commits a character the save cannot hold, and commits it again as the
+// focus moves: the character goes at once, the caret stays, and one message comes, after the
+// box's handler (never inside it, where the input method would come back into it).
+TEST(Window, ARefusedCommitGoesAtOnceAndIsSaidOnceAfterTheBoxsHandler) {
+    WindowFixture f;
+    Game& g = f.game;
+    QLineEdit* edit = f.name_box();
+    ASSERT_NE(edit, nullptr);
+    edit->insert(QStringLiteral("ルカ"));
+    edit->setCursorPosition(1);
+    BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+    for (int i = 0; i < 3; ++i) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("ゔ"));
+        QApplication::sendEvent(edit, &commit);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a box opened in the handler";
+        EXPECT_EQ(edit->text(), QStringLiteral("ルカ"));
+        EXPECT_EQ(edit->cursorPosition(), 1);
+    }
+    WindowFixture::run_events_for(400);
+    EXPECT_EQ(answerer.seen, (std::vector<std::string>{"その文字は名前に使えません"}));
+    EXPECT_EQ(g.form.name_l.text, "ルカ");
+    // A new refusal once the message was read is a new message.
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ル😀"));
+    QApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(edit->text(), QStringLiteral("ルルカ"));
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    WindowFixture::run_events_for(400);
+    EXPECT_EQ(answerer.seen.size(), 2u);
+}
+
+// Whatever comes into the name box (a paste, a commit), the name saved is the one the box
+// shows, and reads back as it was saved; a name with nothing to show is the default one.
+TEST(Window, TheNameSavedIsTheNameTheBoxShows) {
+    struct Case {
+        const char* what;
+        QString put_in;
+        QString shown;
+        std::string saved;
+        bool refused;  // a message said that something was taken out
+    };
+    const std::vector<Case> cases = {
+        {"a long paste", QStringLiteral("アイウエオカキクケコサシスセソタチツテト"),
+         QStringLiteral("アイウエオカキクケコサシスセソタ"), "アイウエオカキクケコサシスセソタ",
+         false},
+        {"an emoji", QStringLiteral("ルカ😀"), QStringLiteral("ルカ"), "ルカ", true},
+        {"a combining voiced mark", QStringLiteral("か") + QChar(0x3099), QStringLiteral("が"),
+         "が", false},
+        {"half-width katakana", QStringLiteral("ｶﾞﾙ"), QStringLiteral("ｶﾞﾙ"), "ｶﾞﾙ", false},
+        {"spaces only", QStringLiteral("　 　"), QStringLiteral("　 　"), "しすみ", false},
+        {"spaces around", QStringLiteral(" ルカ　"), QStringLiteral(" ルカ　"), " ルカ　", false},
+        {"only refused characters", QStringLiteral("😀𠮷♥"), QString(), "しすみ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowFixture f(false);
+        Game& g = f.game;
+        QLineEdit* edit = f.name_box();
+        ASSERT_NE(edit, nullptr);
+        edit->insert(c.put_in);
+        EXPECT_EQ(edit->text(), c.shown);
+        EXPECT_EQ(f.dialogs.messages.size(), c.refused ? 1u : 0u);
+        auto* ok = f.window->findChild<QWidget*>(QStringLiteral("l_btn8"));
+        ASSERT_NE(ok, nullptr);
+        WindowFixture::click(ok, QPointF(5, 5));
+        ASSERT_EQ(g.adventurer().name, c.saved);
+        const auto saved = read_whole_save(g.folders.dat() / "my.dat");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->adventurer().name, c.saved);
+    }
 }
 
 // Every caption of the creation panel is shown whole on its button.
@@ -659,6 +756,7 @@ TEST(Window, AHeldSpaceIsOnePressThroughTheDesktopsRepeats) {
         e.setTimestamp(at);
         QApplication::sendEvent(
             QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get(), &e);
+        QCoreApplication::sendPostedEvents();
     };
     quint64 at = 5000;
     space(QEvent::KeyPress, at);

@@ -14,7 +14,9 @@ DesktopProgramFolder::DesktopProgramFolder() {
 }
 
 void DesktopTest::start(std::vector<std::string> args) {
-    game = std::make_unique<GameProcess>(desktop, program.path(), config.path(), std::move(args));
+    if (before_start) before_start();
+    game = std::make_unique<GameProcess>(desktop, program.path(), config.path(), std::move(args),
+                                         launch);
     ASSERT_TRUE(game->wait_for_window()) << game->output();
     // The window manager gives the new window the keys; wait until it has them.
     std::this_thread::sleep_for(300ms);

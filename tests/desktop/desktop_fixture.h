@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,10 @@ struct DesktopProgramFolder : testing_support::ProgramFolder {
 class DesktopTest : public ::testing::Test {
   protected:
     // A screen of this size; the game starts with start().
-    explicit DesktopTest(int width = 1920, int height = 1080) : desktop(width, height) {}
+    explicit DesktopTest(int width = 1920, int height = 1080)
+        : own_desktop_(std::make_unique<XDesktop>(width, height)), desktop(*own_desktop_) {}
+    // On a desktop that serves several tests.
+    explicit DesktopTest(XDesktop& shared) : desktop(shared) {}
 
     void SetUp() override { ASSERT_TRUE(desktop.ok()) << "Xvfb or openbox did not start"; }
     // Starts the game and waits for its window; the network goes nowhere unless `args` says.
@@ -50,7 +54,15 @@ class DesktopTest : public ::testing::Test {
     // Waits until the board's pixel has the colour.
     bool wait_for_colour(QPoint board, QRgb colour, std::chrono::milliseconds limit = 20s);
 
-    XDesktop desktop;
+  private:
+    std::unique_ptr<XDesktop> own_desktop_;
+
+  protected:
+    XDesktop& desktop;
+    // How the game is started (as this process's user, unless a test says otherwise), and
+    // what is done just before.
+    Launch launch;
+    std::function<void()> before_start;
     DesktopProgramFolder program;
     testing_support::TempFolder config;
     std::unique_ptr<GameProcess> game;

@@ -314,6 +314,27 @@ void XDesktop::type(const std::string& utf8) {
     sync();
 }
 
+QRect XDesktop::window_named(const std::string& name) const {
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &n))
+        return {};
+    QRect found;
+    for (unsigned int i = n; i-- > 0 && found.isEmpty();) {  // the topmost first
+        char* title = nullptr;
+        if (!XFetchName(display_, children[i], &title) || !title) continue;
+        const bool match = name == title;
+        XFree(title);
+        XWindowAttributes a{};
+        if (match && XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable) {
+            found = geometry(children[i]);
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 void XDesktop::set_clipboard(const std::string& utf8) {
     stop(clipboard_);
     int fds[2];
@@ -331,23 +352,35 @@ void XDesktop::set_clipboard(const std::string& utf8) {
 // ---- the game ----
 
 GameProcess::GameProcess(XDesktop& desktop, const std::filesystem::path& folder,
-                         const std::filesystem::path& config, std::vector<std::string> args)
+                         const std::filesystem::path& config, std::vector<std::string> args,
+                         const Launch& launch)
     : desktop_(desktop) {
     log_ = folder / "game-output.txt";
+    std::map<std::string, std::string> env{
+        {"DISPLAY", desktop.name()},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"SDL_AUDIODRIVER", "dummy"},
+        {"XDG_CONFIG_HOME", config.string()},
+        {"QT_IM_MODULE", ""},
+        {"QT_ACCESSIBILITY", "0"},
+        {"NO_AT_BRIDGE", "1"},
+        // The sanitized build's leak check at the end would be counted in the time the game
+        // takes to end; the other tests look for leaks.
+        {"ASAN_OPTIONS", "detect_leaks=0"}};
     std::vector<std::string> argv{QUILLMOOR_BINARY, "--folder", folder.string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = spawn(argv,
-                 {{"DISPLAY", desktop.name()},
-                  {"QT_QPA_PLATFORM", "xcb"},
-                  {"SDL_AUDIODRIVER", "dummy"},
-                  {"XDG_CONFIG_HOME", config.string()},
-                  {"QT_IM_MODULE", ""},
-                  {"QT_ACCESSIBILITY", "0"},
-                  {"NO_AT_BRIDGE", "1"},
-                  // The sanitized build's leak check at the end would be counted in the time
-                  // the game takes to end; the other tests look for leaks.
-                  {"ASAN_OPTIONS", "detect_leaks=0"}},
-                 log_.string());
+    if (!launch.prefix.empty() || !launch.environment.empty()) {
+        for (const auto& [k, v] : launch.environment) env[k] = v;
+        if (!env.count("PATH")) env["PATH"] = "/usr/bin:/bin";
+        std::vector<std::string> full = launch.prefix;
+        full.push_back("env");
+        full.push_back("-i");
+        for (const auto& [k, v] : env) full.push_back(k + "=" + v);
+        full.insert(full.end(), argv.begin(), argv.end());
+        pid_ = spawn(full, {}, log_.string());
+    } else {
+        pid_ = spawn(argv, env, log_.string());
+    }
 }
 
 GameProcess::~GameProcess() {

@@ -54,6 +54,9 @@ class XDesktop {
     // keep their characters for the rest of the session: a slow client translates a key with
     // the keyboard map it has when it reads the key, so a map taken back too soon would lose it.
     void type(const std::string& utf8);
+    // A viewable top-level window of any client (an input method's candidate window, which
+    // the window manager does not manage) by its name, in screen coordinates; empty when none.
+    QRect window_named(const std::string& name) const;
     // Puts UTF-8 text on the clipboard (a small owner process holds it until the next call
     // or the end).
     void set_clipboard(const std::string& utf8);
@@ -71,12 +74,21 @@ class XDesktop {
     std::map<unsigned long, int> borrowed_;  // keysym → spare keycode, kept for the session
 };
 
+// How the game is started: as this process's user with its environment (the default), or
+// with only `environment` (and the game's own variables) through `prefix`, a command that
+// runs the rest as another user (setpriv ...).
+struct Launch {
+    std::vector<std::string> prefix;
+    std::map<std::string, std::string> environment;
+};
+
 // The game binary of the build, running on a desktop.
 class GameProcess {
   public:
     // `folder` is the program folder (cg/ and dat/), `config` the XDG configuration home.
     GameProcess(XDesktop& desktop, const std::filesystem::path& folder,
-                const std::filesystem::path& config, std::vector<std::string> args = {});
+                const std::filesystem::path& config, std::vector<std::string> args = {},
+                const Launch& launch = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
