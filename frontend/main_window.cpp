@@ -127,10 +127,16 @@ void MainWindow::sync() {
             b->view->setVisible(m.visible);
             b->shown_visible = m.visible;
             // A box or list that goes away gives the keys back to the window: they must not
-            // stay in a hidden name box (Space, the digits and the arrows would type there).
-            QWidget* focus = QApplication::focusWidget();
-            if (!m.visible && focus && (focus == b->view || b->view->isAncestorOf(focus))) {
-                setFocus(Qt::OtherFocusReason);
+            // stay in a hidden name box (Space, the digits and the arrows would type there)
+            // or list. In the enlarged window the desktop's focus is its view, and the
+            // board's own focus widget is the one with the keys.
+            if (!m.visible) {
+                for (QWidget* focus : {QApplication::focusWidget(), focusWidget()}) {
+                    if (focus && (focus == b->view || b->view->isAncestorOf(focus))) {
+                        setFocus(Qt::OtherFocusReason);
+                        break;
+                    }
+                }
             }
         }
         if (!m.visible) continue;
@@ -267,6 +273,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // not also leave the credit picture behind it.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
     if (static_cast<QWidget*>(watched)->window() != this) return false;
+    // A key sent to a widget that is no longer shown (its panel closed while it had the
+    // keys) is the window's: the keys come back to the window and the game has this one.
+    auto* receiver = static_cast<QWidget*>(watched);
+    if (watched != this && !receiver->isVisible() && receiver == focusWidget()) {
+        setFocus(Qt::OtherFocusReason);
+        QApplication::sendEvent(this, event);
+        return true;
+    }
     // Every key press reaches the game once, before the widget that has the focus.
     if (watched != key_receiver()) return false;
     auto* key = static_cast<QKeyEvent*>(event);

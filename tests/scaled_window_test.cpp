@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "character/creation.h"
+#include "explore/island.h"
+#include "items/item_panel.h"
 #include "frontend/desktop_settings.h"
 #include "frontend/main_window.h"
 #include "frontend/scaled_window.h"
@@ -20,6 +22,7 @@
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "test_support.h"
+#include "view/command_cards.h"
 
 namespace quill {
 namespace {
@@ -180,6 +183,44 @@ TEST(ScaledWindow, AClickOnTheEdgePixelsOfAButtonHitsItAtEveryScale) {
         t.mouse(QEvent::MouseMove, last);
         EXPECT_EQ(ok.color, platform::Color::rgb(0xC0C0C0)) << "at ×" << s;
     }
+}
+
+// The keys reach the game wherever the board's focus was left. The arrows gave them to the
+// panel's list and the panel closed: inside the enlarged window the desktop's focus is the
+// view, so the board's focus stays on the hidden list, and the view hands the next keys to
+// it. A hidden list takes the number keys for its own search; the game must have them.
+TEST(ScaledWindow, TheNumberKeysReachTheGameAfterTheListThatHadTheKeysIsGone) {
+    ShownGame t;
+    Game& g = t.game;
+    g.screen_mode = kGame;
+    g.state.event_flags[0] = g.state.event_flags[1] = 1;
+    for (int flag = 30; flag <= 39; ++flag) g.state.event_flags[flag] = 1;
+    EnterIsland(g);
+    for (int32_t id : {1, 20, 21}) g.state.item_count[id] = 1;
+    g.item_screen = ItemScreen::kEquipment;
+    RefreshItemPanel(g);
+    t.board->sync();
+    QApplication::processEvents();
+    t.key(Qt::Key_Down);
+    auto* list = t.board->findChild<QWidget*>(QStringLiteral("item_list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(t.board->focusWidget(), list) << "the arrows did not give the list the keys";
+    t.key(Qt::Key_Escape);
+    ASSERT_FALSE(list->isVisible()) << "Escape did not close the panel";
+    LeaveMap(g);
+    ShowCards(g, kFieldCards);
+    t.board->sync();
+    ASSERT_GE(g.card_order.size(), 2u);
+    g.clicked_card = -1;
+    // Where the view hands the key: the board's focus widget.
+    QWidget* receiver = t.board->focusWidget() ? t.board->focusWidget() : t.board.get();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+        QApplication::sendEvent(receiver, &e);
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(g.clicked_card, g.card_order[1]);
+    EXPECT_EQ(t.board->focusWidget(), t.board.get()) << "the keys stayed with the hidden list";
 }
 
 TEST(ScaledWindow, KeysReachTheGameAndF11AndF2BelongToTheWindow) {
