@@ -160,6 +160,7 @@ ScaledWindow::~ScaledWindow() {
 int ScaledWindow::screen_scale() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return 1;
+    // The first start's size: room kept for a title bar, as the frame is not known yet.
     QSize area = screen->availableGeometry().size();
     area.rheight() -= kFrameAllowance;
     return fitting_scale(area);
@@ -173,10 +174,41 @@ int ScaledWindow::fitting_scale(QSize area) {
 }
 
 QSize ScaledWindow::frame_size() const {
-    // The desktop's frame around the window once it is shown; before that, room for a title bar.
+    // The desktop's frame around the window once it is shown, remembered for the times it is
+    // not known (before the window is first shown with its frame, in full screen). Before it
+    // was ever known, none: a guess larger than the real frame would refuse a size that
+    // fits; once the window stands on the desktop, its size is checked with the real frame.
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (isVisible() && frame.height() > 0) return frame;
-    return QSize(0, kFrameAllowance);
+    if (isVisible() && !fullscreen_ && frame.height() > 0) known_frame_ = frame;
+    return known_frame_.value_or(QSize(0, 0));
+}
+
+// The first time the desktop's frame is known: a size that does not fit with it after all
+// comes down to the largest that does, and the window is kept on the screen.
+void ScaledWindow::check_fit_with_frame() {
+    if (fullscreen_ || !isVisible() || frame_checked_) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.height() <= 0) return;
+    frame_checked_ = true;
+    frame_size();
+    const int fit = largest_windowed_scale();
+    if (windowed_scale_ > fit) {
+        set_scale(fit);
+    } else {
+        keep_on_screen();
+    }
+}
+
+void ScaledWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    check_fit_with_frame();
+}
+
+void ScaledWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame comes with the desktop's answer to the new window; a window manager that
+    // does not move it gives no other sign.
+    QTimer::singleShot(300, this, [this] { check_fit_with_frame(); });
 }
 
 int ScaledWindow::largest_windowed_scale() const {

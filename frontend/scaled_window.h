@@ -74,6 +74,8 @@ class ScaledWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -83,6 +85,7 @@ class ScaledWindow : public QWidget {
     void keep_on_screen();
     void place_input_method();
     QSize frame_size() const;
+    void check_fit_with_frame();
 
     QWidget* board_;
     QGraphicsScene* scene_ = nullptr;
@@ -92,6 +95,8 @@ class ScaledWindow : public QWidget {
     bool fullscreen_ = false;
     bool closing_ = false;
     std::optional<QPoint> windowed_place_;  // where the inside stood before full screen
+    mutable std::optional<QSize> known_frame_;  // the desktop's frame, once it was seen
+    bool frame_checked_ = false;
 };
 
 }  // namespace quill::frontend

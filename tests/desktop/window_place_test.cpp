@@ -76,5 +76,31 @@ TEST_F(SmallScreen, ARememberedLargeSizeOpensAtOneThatFits) {
     expect_on_screen(game->geometry(), desktop.screen());
 }
 
+// A screen where ×2 fits with its frame but not with a generous guess at the frame: the size
+// remembered is the size the window opens at, and the size it comes back to after F11.
+class SnugScreen : public DesktopTest {
+  protected:
+    SnugScreen() : DesktopTest(1600, 1000) {}
+};
+
+TEST_F(SnugScreen, ARememberedSizeThatFitsIsTheSizeTheWindowOpensAndComesBackAt) {
+    std::filesystem::create_directories(config.path() / "Quillmoor");
+    std::ofstream(config.path() / "Quillmoor" / "quillmoor.ini")
+        << "[display]\nscale=2\nfullscreen=false\n";
+    start();
+    EXPECT_TRUE(wait_until([&] { return game->geometry().size() == QSize(1280, 960); }, 10s))
+        << game->geometry().width() << "×" << game->geometry().height();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(game->geometry().size(), QSize(1280, 960)) << "the size did not stay";
+    expect_on_screen(game->geometry(), desktop.screen());
+    desktop.key("F11");
+    ASSERT_TRUE(wait_until([&] { return game->geometry() == desktop.screen(); }, 10s));
+    desktop.key("F11");
+    EXPECT_TRUE(wait_until([&] { return game->geometry().size() == QSize(1280, 960); }, 10s))
+        << "came back at " << game->geometry().width() << "×" << game->geometry().height();
+    std::this_thread::sleep_for(500ms);
+    expect_on_screen(game->geometry(), desktop.screen());
+}
+
 }  // namespace
 }  // namespace quill::desktop
