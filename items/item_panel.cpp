@@ -210,7 +210,11 @@ void buy(Game& g, int32_t id) {
     const ItemRecord& item = g.items[id];
     GameState& s = g.state;
     if (s.money < item.price) {
+        // Shown within reach, not yet affordable: the player hears, and reads, why.
         PlaySound(g, "no.wav");
+        std::string& caption = g.form.item_l.caption;
+        const std::string why = "お金が足りません（あと" + to_string(item.price - s.money) + "円）";
+        if (caption.find(why) == std::string::npos) caption += "\n" + why;
         return;
     }
     PlaySound(g, "buy.wav");
@@ -367,6 +371,8 @@ void RefreshItemPanel(Game& g) {
         f.item_l2.caption = ItemScreenCaption(screen);
         f.l_btn10.visible = false;
     }
+    // A list with nothing in it yet says so, instead of showing nothing at all.
+    if (f.item_list.items.empty()) f.item_l.caption = "まだありません";
 }
 
 void item_listMouseDown(Game& g) {
@@ -385,6 +391,11 @@ void l_btn10MouseDown(Game& g) {
     const int32_t id = g.panel_selection;
     if (row < 0 || row >= static_cast<int>(f.item_list.items.size()) ||
         f.item_list.items[row].empty() || id == -1) {
+        // 買う with no goods chosen (nothing, or a shelf's heading) says what it waits for.
+        if (is_shop(g.item_screen)) {
+            PlaySound(g, "no.wav");
+            f.item_l.caption = "買う品を一覧から選んでください";
+        }
         return;
     }
     const ItemScreen screen = g.item_screen;

@@ -179,6 +179,25 @@ TEST(Shop, CountsOfAnySizeKeepTheirRowsItem) {
     EXPECT_EQ(g.form.gold_l.caption, "所持金: 965円");
 }
 
+// A list with nothing in it says so: no achievements, rare items, hoshio or equipment yet.
+TEST(Shop, AnEmptyListSaysThereIsNothingYet) {
+    for (const ItemScreen screen : {ItemScreen::kAchievements, ItemScreen::kRareItems,
+                                    ItemScreen::kHoshio, ItemScreen::kEquipment}) {
+        ShopFixture f;
+        Game& g = f.game;
+        g.state.item_count.fill(0);
+        f.open(screen);
+        EXPECT_TRUE(g.form.item_list.items.empty());
+        EXPECT_EQ(g.form.item_l.caption, "まだありません") << static_cast<int>(screen);
+    }
+    // With one held, the list shows it and no such word.
+    ShopFixture f;
+    f.game.state.item_count[1] = 1;
+    f.open(ItemScreen::kEquipment);
+    EXPECT_FALSE(f.game.form.item_list.items.empty());
+    EXPECT_NE(f.game.form.item_l.caption, "まだありません");
+}
+
 TEST(Shop, HeadersAndShortMoneyBuyNothing) {
     ShopFixture f;
     Game& g = f.game;
@@ -189,10 +208,17 @@ TEST(Shop, HeadersAndShortMoneyBuyNothing) {
     item_listMouseDown(g);
     EXPECT_EQ(g.panel_selection, -1);
     l_btn10MouseDown(g);
+    EXPECT_EQ(g.form.item_l.caption, "買う品を一覧から選んでください");
     f.buy("曲った刀");  // 220 円: shown within the margin, but not affordable
     EXPECT_EQ(g.state.money, 200);
     EXPECT_EQ(g.state.item_count[6], 0);
     EXPECT_NE(g.form.item_l.caption.find("値段: 220円"), std::string::npos);
+    EXPECT_NE(g.form.item_l.caption.find("\nお金が足りません（あと20円）"), std::string::npos)
+        << g.form.item_l.caption;
+    // Said once, however often the button is pressed.
+    l_btn10MouseDown(g);
+    EXPECT_EQ(g.form.item_l.caption.find("お金が足りません"),
+              g.form.item_l.caption.rfind("お金が足りません"));
 }
 
 TEST(Shop, ARaiseIsBoughtOnceSaysSoAndTheNextOfItsSeriesComes) {
