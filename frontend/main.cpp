@@ -26,6 +26,7 @@
 #include "platform/file_io.h"
 #include "shell/startup.h"
 #include "shell/wiring.h"
+#include "state/save_files.h"
 #include "view/help_pages.h"
 
 int main(int argc, char** argv) {
@@ -172,6 +173,26 @@ int main(int argc, char** argv) {
         frontend::QuitSignals quit_signals;
         quit_signals.on_quit = [&shown] { frontend::close_when_free(&shown); };
         window_dialogs.set_parent(&shown);
+        // The close button in the middle of an outing asks once before it throws the outing
+        // away; the question comes after the close's own handling, never inside it.
+        bool asking_to_close = false;
+        shown.may_close = [&shown, &game, &asking_to_close] {
+            if (asking_to_close) return false;
+            if (!HasUnsavedProgress(*game)) return true;
+            asking_to_close = true;
+            QMetaObject::invokeMethod(
+                &shown,
+                [&shown, &game, &asking_to_close] {
+                    const bool quit = game->dialogs->ask_yes_no(
+                        "宿屋に泊まってからの冒険は、まだセーブされていないよ。\n"
+                        "今やめると、それからの経験値・お金・アイテムはなくなってしまうけど、"
+                        "やめる？");
+                    asking_to_close = false;
+                    if (quit) shown.close_confirmed();
+                },
+                Qt::QueuedConnection);
+            return false;
+        };
         // The guide: a script never waits on a window, so it gets the pages printed.
         if (options->script) {
             game->open_help = [] {

@@ -381,7 +381,17 @@ void ScaledWindow::resizeEvent(QResizeEvent* event) {
     lay_out();
 }
 
+void ScaledWindow::close_confirmed() {
+    close_confirmed_ = true;
+    close();
+}
+
 void ScaledWindow::closeEvent(QCloseEvent* event) {
+    // The desktop's close button (a close the window system sends) may be asked about.
+    if (!closing_ && !close_confirmed_ && event->spontaneous() && may_close && !may_close()) {
+        event->ignore();
+        return;
+    }
     if (!closing_) {
         closing_ = true;
         board_->close();  // the game says goodbye (and saves) first

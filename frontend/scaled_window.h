@@ -62,6 +62,12 @@ class ScaledWindow : public QWidget {
     // screen the window is on.
     int largest_windowed_scale() const;
 
+    // Asked when the desktop's close button is pressed: true lets the window close now;
+    // false keeps it open (the player is asked afterwards, and close_confirmed() closes it).
+    // Closing by the program (a signal, a script's end) never asks.
+    std::function<bool()> may_close;
+    void close_confirmed();
+
     // F2 and F11, whichever widget has the keys.
     std::function<void()> on_settings_key;
     std::function<void(bool)> on_fullscreen_changed;
@@ -94,7 +100,8 @@ class ScaledWindow : public QWidget {
     int windowed_scale_ = 1;
     bool fullscreen_ = false;
     bool closing_ = false;
-    std::optional<QPoint> windowed_place_;  // where the inside stood before full screen
+    bool close_confirmed_ = false;
+    std::optional<QPoint> windowed_place_;      // where the inside stood before full screen
     mutable std::optional<QSize> known_frame_;  // the desktop's frame, once it was seen
     bool frame_checked_ = false;
 };

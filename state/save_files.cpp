@@ -288,6 +288,11 @@ void save_game(Game& g) {
     export_record(g);
 }
 
+bool HasUnsavedProgress(Game& g) {
+    if (g.state.save_damaged == 1 || g.state.event_flags[0] != 1) return false;
+    return save_file_bytes(g) != g.saved_bytes;
+}
+
 namespace {
 
 void load_save(Game& g, bool may_restore);

@@ -46,6 +46,11 @@ void save_net_bookkeeping(Game& g);
 // The reset after the player's three answers: a new game, saved.
 void reset_game(Game& g);
 
+// True when the game in memory holds what my.dat does not (an outing since the inn, a
+// purchase): ending the program now would lose it. Never for a damaged save (nothing is
+// written over it) or before an adventurer exists.
+bool HasUnsavedProgress(Game& g);
+
 // The checksum of the values in memory.
 int32_t save_checksum(const Game& g);
 // my.dat as it would be written now (code page 932, CR LF).

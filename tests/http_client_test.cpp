@@ -76,7 +76,6 @@ TEST(HttpClient, NobodyListeningAndBadAddressesAreUnreachable) {
     EXPECT_EQ(http_get("not a url at all").failure, HttpFailure::Unreachable);
 }
 
-
 TEST(HttpClient, AWaitIsAskedOftenKeepsItsLimitsAndCanBeGivenUp) {
     LoopbackServer s;
     s.server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {

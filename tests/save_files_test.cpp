@@ -171,7 +171,7 @@ TEST(SaveFile, ADeathIsCountedInTheFileAndItsReloadIsNot) {
     const int loads = count(1309);
     ASSERT_EQ(count(1312), 0);
     for (int run = 1; run <= 3; ++run) {
-        if (run > 1) f.start();  // the next start counts its load
+        if (run > 1) f.start();    // the next start counts its load
         f.game.state.money = 999;  // not saved: the reload takes it back
         f.game.game_over = 1;
         ReturnToTitleAfterDeath(f.game);
@@ -193,9 +193,9 @@ TEST(SaveFile, HandEditedLookupsAreBroughtIntoTheirRange) {
     f.start();
     auto lines = f.file_lines();
     const std::pair<int, const char*> edits[] = {
-        {5456, "-3"},    {5452, "77"},   {5453, "-1"},   {5468, "2000000000"}, {5469, "-5"},
-        {5429, "5000"},  {5407, "-7"},   {3907, "50"},   {7594, "99"},         {6581, "-4"},
-        {2362, "9"},
+        {5456, "-3"}, {5452, "77"},   {5453, "-1"}, {5468, "2000000000"},
+        {5469, "-5"}, {5429, "5000"}, {5407, "-7"}, {3907, "50"},
+        {7594, "99"}, {6581, "-4"},   {2362, "9"},
     };
     for (const auto& [line, value] : edits) lines[line - 1] = value;
     f.write_lines(lines);
@@ -544,7 +544,9 @@ TEST(NetBookkeeping, AFailedWriteIsToldLikeAFailedSave) {
     std::ofstream(path / "keep") << "x";
     save_net_bookkeeping(f.game);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    EXPECT_EQ(f.dialogs.messages[0].rfind("ネットワークの記録（kousin.dat）をセーブできませんでした。", 0), 0u)
+    EXPECT_EQ(f.dialogs.messages[0].rfind(
+                  "ネットワークの記録（kousin.dat）をセーブできませんでした。", 0),
+              0u)
         << f.dialogs.messages[0];
     // my.dat's failure says the same of its folder.
     std::filesystem::remove(f.my_dat());
@@ -600,6 +602,34 @@ TEST(NameList, TheBuildsListHas226Names) {
     auto bytes = platform::read_file(QUILLMOOR_BUILD_DIR "/dat/name.dat").value();
     EXPECT_EQ(lines_of(bytes).size(), 226u);
     EXPECT_TRUE(codec::from_cp932(bytes));
+}
+
+}  // namespace
+}  // namespace quill
+
+namespace quill {
+namespace {
+
+// What a close would lose: nothing right after a save or a load, an outing's gains after
+// them, never anything for a damaged save or before an adventurer exists.
+TEST(SaveFile, UnsavedProgressIsWhatTheSaveDoesNotHold) {
+    testing_support::LandedGame f(5);
+    Game& g = f.game;
+    save_game(g);
+    EXPECT_FALSE(HasUnsavedProgress(g));
+    g.state.money += 10;
+    EXPECT_TRUE(HasUnsavedProgress(g));
+    save_game(g);
+    EXPECT_FALSE(HasUnsavedProgress(g));
+    load_game(g);
+    EXPECT_FALSE(HasUnsavedProgress(g)) << "a save just loaded";
+    g.adventurer().exp += 1;
+    EXPECT_TRUE(HasUnsavedProgress(g));
+    g.state.save_damaged = 1;
+    EXPECT_FALSE(HasUnsavedProgress(g));
+    g.state.save_damaged = 0;
+    g.state.event_flags[0] = 0;
+    EXPECT_FALSE(HasUnsavedProgress(g));
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 
 #include "character/creation.h"
 #include "explore/island.h"
-#include "items/item_panel.h"
 #include "frontend/desktop_settings.h"
 #include "frontend/main_window.h"
 #include "frontend/scaled_window.h"
 #include "frontend/settings_dialog.h"
+#include "items/item_panel.h"
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "test_support.h"

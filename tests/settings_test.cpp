@@ -205,7 +205,6 @@ TEST(Settings, VolumesReachTheMixerWhenItOpensAndAtOnceAfter) {
     EXPECT_EQ(audio.effects_volume(), 0);
 }
 
-
 TEST(Settings, TheDialogOffersOnlyTheSizesThatFitTheScreen) {
     frontend::Settings remembered;
     remembered.scale = 4;  // from a larger screen

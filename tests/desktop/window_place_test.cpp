@@ -76,6 +76,38 @@ TEST_F(SmallScreen, ARememberedLargeSizeOpensAtOneThatFits) {
     expect_on_screen(game->geometry(), desktop.screen());
 }
 
+// The close button in the middle of an outing asks once (はい/いいえ) before the outing is
+// thrown away; with nothing to lose it closes at once.
+TEST_F(WindowPlace, TheCloseButtonAsksOnlyWhenAnOutingWouldBeLost) {
+    program.write_island_save(5);
+    const auto windows = [&] { return desktop.windows_of(game->pid()).size(); };
+    // On the island, just as saved: nothing to lose.
+    start({"--scale", "1"});
+    pass_title();
+    ASSERT_EQ(windows(), 1u);
+    desktop.press_close_button(game->window());
+    ASSERT_TRUE(game->wait_exit(20s)) << "a close with nothing to lose asked or stayed";
+    start({"--scale", "1"});
+    pass_title();
+    // Out on a walk: the close asks; いいえ keeps the game.
+    game->click_board(board_rect(form.map_b1).center());
+    std::this_thread::sleep_for(2s);
+    desktop.press_close_button(game->window());
+    ASSERT_TRUE(wait_until([&] { return windows() == 2; }, 10s)) << "nothing was asked";
+    std::this_thread::sleep_for(300ms);
+    desktop.key("Return");  // the default answer, いいえ
+    ASSERT_TRUE(wait_until([&] { return windows() == 1; }, 10s));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(game->running()) << "いいえ closed the game";
+    // Asked again, はい ends the game.
+    desktop.press_close_button(game->window());
+    ASSERT_TRUE(wait_until([&] { return windows() == 2; }, 10s)) << "nothing was asked again";
+    std::this_thread::sleep_for(300ms);
+    desktop.key("Tab");
+    desktop.key("space");
+    EXPECT_TRUE(game->wait_exit(20s)) << "はい did not end the game";
+}
+
 // A screen where ×2 fits with its frame but not with a generous guess at the frame: the size
 // remembered is the size the window opens at, and the size it comes back to after F11.
 class SnugScreen : public DesktopTest {

@@ -335,6 +335,18 @@ QRect XDesktop::window_named(const std::string& name) const {
     return found;
 }
 
+void XDesktop::press_close_button(XWindow w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, w, False, NoEventMask, &e);
+    sync();
+}
+
 void XDesktop::set_clipboard(const std::string& utf8) {
     stop(clipboard_);
     int fds[2];

@@ -57,6 +57,8 @@ class XDesktop {
     // A viewable top-level window of any client (an input method's candidate window, which
     // the window manager does not manage) by its name, in screen coordinates; empty when none.
     QRect window_named(const std::string& name) const;
+    // Asks a window to close as the window manager's close button does (WM_DELETE_WINDOW).
+    void press_close_button(XWindow w);
     // Puts UTF-8 text on the clipboard (a small owner process holds it until the next call
     // or the end).
     void set_clipboard(const std::string& utf8);
