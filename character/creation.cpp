@@ -37,7 +37,48 @@ bool chosen(const Game& g, const platform::Label* button) {
 
 }  // namespace
 
+namespace {
+
+// What each choice of the creation panel gives, said as the pointer rests on it.
+constexpr const char* kAttributeHints[] = {
+    "STR：攻撃力が1上がる。殴って進みたい人に。",
+    "VIT：防御力が1上がる。打たれ強くなる。",
+    "最大HP：最大HPが2上がる。倒れにくくなる。",
+    "最大MP：最大MPが1上がる。技を多めに使える。",
+    "命中率：命中が2上がる。攻撃が外れにくくなる。",
+    "回避率：回避が2上がる。敵の攻撃をかわしやすくなる。",
+};
+constexpr const char* kTypeHints[] = {
+    "お金持ち：はじめから200円多く持っている。手に入るお金も1割増し。",
+    "冒険者：最大HPが5上がる。素直に強い旅の人。",
+    "臆病者：逃げるのが得意（成功率50%→60%）。宿代も安くすむ。",
+    "反社会者：経験値が1割増し。そのかわり手に入るお金は1割減る。",
+    "賢者：攻撃と防御が1、命中と回避が5上がる。",
+    "狂人：最大HPが5下がり、最大MPが5上がる。技に賭ける人向け。",
+};
+constexpr const char* kRaceHints[] = {
+    "人間：命中が2上がる。",   "KRVO団：回避が2上がる。", "魔族：最大MPが1上がる。",
+    "獣人：攻撃力が1上がる。", "仮面：最大HPが2上がる。",
+};
+
+// The hint for a button of the creation panel, empty for any other.
+std::string creation_hint(const Form& f, const platform::Label* hovered) {
+    for (size_t i = 0; i < f.attribute_buttons.size(); ++i) {
+        if (hovered == &f.attribute_buttons[i]) return kAttributeHints[i];
+    }
+    for (size_t i = 0; i < f.type_buttons.size(); ++i) {
+        if (hovered == &f.type_buttons[i]) return kTypeHints[i];
+    }
+    for (size_t i = 0; i < f.race_buttons.size(); ++i) {
+        if (hovered == &f.race_buttons[i]) return kRaceHints[i / 2];
+    }
+    return "";
+}
+
+}  // namespace
+
 void ColourButtons(Game& g, const platform::Label* hovered) {
+    if (g.form.bp_box.visible) g.form.bp_hint_l.caption = creation_hint(g.form, hovered);
     for (platform::Label* button : g.form.button_labels()) {
         const bool lit = button == hovered;
         if (button == &g.form.l_btn80) {

@@ -129,6 +129,8 @@ Form::Form() {
         platform::font_pt(platform::FontFace::PGothic, 16, true, platform::Color::rgb(0x101010));
 
     bp_l.parent = &bp_box;
+    make_text(bp_hint_l, &bp_box, 20, 428, 380, 46, "", 10);
+    bp_hint_l.font.color = platform::Color::rgb(0xE8E0B0);
 
     // The item panel: the list on the left, the detail and the buttons on the right.
     item_box.set_bounds(0, 0, 640, 480);
@@ -259,15 +261,16 @@ std::vector<platform::Widget*> Form::all() {
     w.push_back(&Label15);
     for (auto& b : race_buttons) w.push_back(&b);
     for (platform::Widget* x : std::initializer_list<platform::Widget*>{
-             &bp_box_cg,    &l_btn8,  &item_box,  &item_l2,       &gold_l,       &item_list,
-             &item_l,       &l_btn9,  &l_btn10,   &l_btn11,       &l_btn22,      &l_btn40,
-             &l_btn41,      &item_l3, &item_l4,   &battle_box,    &battle_list,  &Button1,
-             &net_box,      &Label6,  &rank_l,    &net_list,      &net_l,        &rank_Cg,
-             &l_btn71,      &l_btn69, &world_box, &Label12,       &world_l,      &world_cg,
-             &l_btn70,      &l_btn68, &pet_box,   &Label9,        &pet_bp_l,     &pet_cg,
-             &pet_l,        &l_btn72, &l_btn64,   &pet_state_box, &pet_state_tl, &l_btn62,
-             &l_btn63,      &l_btn65, &l_btn66,   &l_btn67,       &l_btn61,      &pet_state_l2,
-             &pet_name_box, &Label17, &Label11,   &pet_name_l,    &l_btn60,      &l_btn80}) {
+             &bp_box_cg,    &l_btn8,       &bp_hint_l, &item_box,  &item_l2,       &gold_l,
+             &item_list,    &item_l,       &l_btn9,    &l_btn10,   &l_btn11,       &l_btn22,
+             &l_btn40,      &l_btn41,      &item_l3,   &item_l4,   &battle_box,    &battle_list,
+             &Button1,      &net_box,      &Label6,    &rank_l,    &net_list,      &net_l,
+             &rank_Cg,      &l_btn71,      &l_btn69,   &world_box, &Label12,       &world_l,
+             &world_cg,     &l_btn70,      &l_btn68,   &pet_box,   &Label9,        &pet_bp_l,
+             &pet_cg,       &pet_l,        &l_btn72,   &l_btn64,   &pet_state_box, &pet_state_tl,
+             &l_btn62,      &l_btn63,      &l_btn65,   &l_btn66,   &l_btn67,       &l_btn61,
+             &pet_state_l2, &pet_name_box, &Label17,   &Label11,   &pet_name_l,    &l_btn60,
+             &l_btn80}) {
         w.push_back(x);
     }
     return w;

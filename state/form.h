@@ -78,6 +78,8 @@ struct Form {
         platform::Label{"l_btn18"}, platform::Label{"l_btn19"}, platform::Label{"l_btn20"}};
     platform::Label bp_l{"bp_l"};
     platform::Label Label15{"Label15"};
+    // What the choice under the pointer gives, in a line or two below OK.
+    platform::Label bp_hint_l{"bp_hint_l"};
     std::array<platform::Label, 10> race_buttons{
         platform::Label{"l_btn30"}, platform::Label{"l_btn31"}, platform::Label{"l_btn32"},
         platform::Label{"l_btn33"}, platform::Label{"l_btn34"}, platform::Label{"l_btn35"},

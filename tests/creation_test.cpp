@@ -28,6 +28,37 @@ struct CreationFixture : GameFixture {
     void press(platform::Widget& w) { w.on_mouse_down({platform::MouseButton::Left, 3, 3}); }
 };
 
+// The choice under the pointer says what it gives, below OK; the panel's ground clears it.
+TEST(Creation, TheChoiceUnderThePointerSaysWhatItGives) {
+    CreationFixture f;
+    Game& g = f.game;
+    Form& form = g.form;
+    struct Case {
+        platform::Label* button;
+        const char* hint_starts;
+        const char* tells;
+    };
+    const Case cases[] = {
+        {&form.attribute_buttons[0], "STR：", "攻撃力が1"},
+        {&form.attribute_buttons[5], "回避率：", "回避が2"},
+        {&form.type_buttons[0], "お金持ち：", "200円"},
+        {&form.type_buttons[2], "臆病者：", "60%"},
+        {&form.type_buttons[3], "反社会者：", "経験値が1割増し"},
+        {&form.type_buttons[5], "狂人：", "最大MPが5上がる"},
+        {&form.race_buttons[1], "人間：", "命中が2"},
+        {&form.race_buttons[2], "KRVO団：", "回避が2"},
+        {&form.race_buttons[9], "仮面：", "最大HPが2"},
+    };
+    for (const Case& c : cases) {
+        c.button->on_mouse_move({platform::MouseButton::Left, 3, 3});
+        const std::string& hint = form.bp_hint_l.caption;
+        EXPECT_EQ(hint.rfind(c.hint_starts, 0), 0u) << hint;
+        EXPECT_NE(hint.find(c.tells), std::string::npos) << hint;
+    }
+    form.bp_box.on_mouse_move({platform::MouseButton::Left, 3, 3});
+    EXPECT_EQ(form.bp_hint_l.caption, "");
+}
+
 TEST(Creation, ConfirmingWithoutAChoiceGivesTheDefaults) {
     CreationFixture f;
     Game& g = f.game;
