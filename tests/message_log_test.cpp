@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "view/contrast.h"
 
 namespace quill {
 namespace {
@@ -127,6 +128,62 @@ TEST(MessageLog, TheItemNoticeIsALabel) {
     LogFixture f;
     SetItemNotice(f.game, "お金が足りません");
     EXPECT_EQ(f.game.form.item_l4.caption, "お金が足りません");
+}
+
+}  // namespace
+}  // namespace quill
+
+namespace quill {
+namespace {
+
+// Every colour of the log reads on the grey band behind it, at every step of its shimmer:
+// the letters' own pixels stand at least 4.5:1 from the band or the rim that lies between
+// (the colours are the game's; a colour that reads poorly on the grey gets a rim).
+TEST(MessageLog, EveryColourReadsOnItsBand) {
+    struct Kind {
+        const char* name;
+        int32_t kind;
+    };
+    const Kind kinds[] = {{"white", 0},   {"dark red", 2},  {"green", 301},  {"yellow", 302},
+                          {"blue", 303},  {"pink", 304},    {"purple", 305}, {"aqua", 306},
+                          {"red", 307},   {"yellow2", 308}, {"orange", 309}, {"pink2", 310},
+                          {"blue2", 312}, {"rainbow", 313}};
+    const Color band = Color::rgb(0x555555);
+    for (const Kind& k : kinds) {
+        LogFixture f;
+        Game& g = f.game;
+        g.form.cg.picture.resize(640, 480);
+        double worst = 21, bare = 21;
+        for (int32_t phase = 0; phase < 12; ++phase) {
+            for (auto& e : g.message_log) e = LogEntry{};
+            g.message_log[0] = LogEntry{"レベルアップ!! 最大HPが上昇", k.kind};
+            g.tick_count = phase;
+            g.cg().fill_rect(0, 0, 640, 480, Color::rgb(0x000000));
+            DrawMessageLog(g);
+            const Color text = LogTextColour(k.kind, phase, platform::colors::kWhite);
+            bare = std::min(bare, Contrast(text, band));
+            int letters = 0;
+            for (int y = 306; y < 334; ++y) {
+                for (int x = 1; x < 400; ++x) {
+                    if (g.cg().pixel(x, y) != text) continue;
+                    ++letters;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const Color n = g.cg().pixel(x + dx, y + dy);
+                            if (n == band || n == platform::colors::kBlack ||
+                                n == platform::colors::kWhite) {
+                                if (n != text) worst = std::min(worst, Contrast(text, n));
+                            }
+                        }
+                    }
+                }
+            }
+            ASSERT_GT(letters, 20) << k.name << " phase " << phase << ": no letters drawn";
+        }
+        std::cout << "[ figures  ] " << k.name << ": " << bare << ":1 on the bare band, " << worst
+                  << ":1 as drawn" << std::endl;
+        EXPECT_GE(worst, 4.5) << k.name;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "test_support.h"
+#include "view/contrast.h"
 
 namespace quill {
 namespace {
@@ -141,21 +142,6 @@ TEST(Popups, HpNumbersBounceAndAreDrawn) {
     EXPECT_GT(rim, 10);
 }
 
-// The relative luminance of a colour, and the contrast of two, as the readability of text
-// is measured.
-double luminance(platform::Color c) {
-    auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double contrast(platform::Color a, platform::Color b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST(Popups, FloatingNumbersReadOnEveryGround) {
     // Black, white, grey, a tree trunk's brown, the sky, a dark blue and a grass green: over
     // each, in the first half of its life, a floating number has pixels that stand out from
@@ -183,7 +169,7 @@ TEST(Popups, FloatingNumbersReadOnEveryGround) {
                 for (int y = 150; y < 320; ++y) {
                     for (int x = 250; x < 400; ++x) {
                         const platform::Color c = g.cg().pixel(x, y);
-                        if (c != under) best = std::max(best, contrast(c, under));
+                        if (c != under) best = std::max(best, Contrast(c, under));
                     }
                 }
                 EXPECT_GE(best, 3.0) << std::hex << ground << std::dec << " type " << k.type << " '"

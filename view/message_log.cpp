@@ -3,11 +3,15 @@
 #include <array>
 
 #include "platform/text_layout.h"
+#include "view/contrast.h"
 
 namespace quill {
 namespace {
 
 using platform::Color;
+
+// The contrast every line of the log reaches against what lies behind its letters.
+constexpr double kReadableContrast = 4.5;
 
 constexpr int kWrapWidth = 437;
 
@@ -157,6 +161,16 @@ void DrawMessageLog(Game& g) {
         cg.ellipse(x + w - round_left, y - 2, x + w + round_right, y + round_bottom, pill, pill);
         cg.fill_rect(x - 10, y - 2, x + w, y + box_bottom, pill);
         font.color = LogTextColour(e.kind, g.tick_count + i, font.color);
+        // A colour that reads poorly on the grey (dark red, purple, the greens, the rainbow's
+        // blues) gets a rim of black or white, whichever reads better, under its letters.
+        if (Contrast(font.color, pill) < kReadableContrast) {
+            platform::Font rim = font;
+            rim.color = RimFor(font.color);
+            for (const auto& [dx, dy] :
+                 {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
+                cg.text(x + dx, y + dy, e.text, rim);
+            }
+        }
         cg.text(x, y, e.text, font);
     }
     g.canvas_font_color = font.color;
