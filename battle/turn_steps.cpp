@@ -194,7 +194,7 @@ void NextTurnOrAfterBattleStep(Game& g) {
 
 void ItemFindStep(Game& g) {
     if (random(100) == 0 && FindRareItem(g)) {
-        g.awaiting_click = 1;
+        WaitForThePlayer(g);
         return;
     }
     RunStep(g);

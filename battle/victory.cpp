@@ -177,7 +177,7 @@ void adventurer_levels_up(Game& g) {
             break;
     }
     AddScore(g, (a.level / 10) * 10 + 100);
-    g.awaiting_click = 1;
+    WaitForThePlayer(g);
     LoadAdventurerPictures(g);
     post_report(g, "<LVUP>" + a.name + "はLV " + to_string(a.level) + "になった");
 }
@@ -196,7 +196,7 @@ void pet_levels_up(Game& g) {
         LogColouredLine(g, "BP +1 > " + to_string(g.state.bonus_points), "pink");
     }
     AddScore(g, (p.level / 10) * 10 + 100);
-    g.awaiting_click = 1;
+    WaitForThePlayer(g);
 }
 
 }  // namespace

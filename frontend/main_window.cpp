@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include <cstdio>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "shell/input.h"
 #include "shell/startup.h"
 #include "shell/tick.h"
+#include "view/message_history.h"
 
 namespace quill::frontend {
 
@@ -251,6 +253,8 @@ platform::Key game_key(int code) {
             return Key::Space;
         case Qt::Key_Escape:
             return Key::Escape;
+        case Qt::Key_L:
+            return Key::History;
         default:
             break;
     }
@@ -267,6 +271,7 @@ bool moves_in_a_list(int code) {
 }  // namespace
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (wheel_opens_history(watched, event)) return true;
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType()) return false;
     // An open message box or question takes its keys alone: the Enter that answers it must
@@ -338,6 +343,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     });
     return false;
+}
+
+// The wheel turned up over the game (not over a list, which it scrolls) opens the message
+// history. Watched on its way in: a wheel handed on by the enlarged view reaches the widget
+// under the pointer alone, never its parents.
+bool MainWindow::wheel_opens_history(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType()) return false;
+    if (QApplication::activeModalWidget()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->window() != this) return false;
+    for (QWidget* up = w; up && up != this; up = up->parentWidget()) {
+        if (qobject_cast<QListWidget*>(up)) return false;
+    }
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->angleDelta().y() <= 0 || HistoryOpen(game_)) return false;
+    post_input([this] {
+        if (recorder_) {
+            recorder_->input("key L", [this] { ToggleHistory(game_); });
+        } else {
+            ToggleHistory(game_);
+        }
+    });
+    return true;
 }
 
 // The list of the panel on top that the player can move in now, if any.

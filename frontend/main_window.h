@@ -59,6 +59,7 @@ class MainWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool wheel_opens_history(QObject* watched, QEvent* event);
 
   private:
     struct Binding;

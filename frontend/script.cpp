@@ -60,6 +60,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"7", Qt::Key_7},
     {"8", Qt::Key_8},
     {"9", Qt::Key_9},
+    {"L", Qt::Key_L},
 };
 
 }  // namespace

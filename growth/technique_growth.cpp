@@ -67,7 +67,7 @@ bool hoshio_roll(Game& g) {
         post_report(
             g, "<ホーシオ>" + g.adventurer().name + "は、ホーシオ【" + item.name + "】を修得した");
         LogColouredLine(g, "なんとホーシオ【" + item.name + "】を修得した!! 得点>150", "yellow");
-        g.awaiting_click = 1;
+        WaitForThePlayer(g);
         return true;
     }
     return false;

@@ -41,6 +41,7 @@ enum class Key {
     Digit7,
     Digit8,
     Digit9,
+    History,  // the message history (L)
     Other
 };
 

@@ -15,6 +15,7 @@
 #include "view/adventurer_pictures.h"
 #include "view/command_cards.h"
 #include "view/frame.h"
+#include "view/message_history.h"
 #include "view/message_log.h"
 
 namespace quill {
@@ -48,6 +49,7 @@ void l_btn80MouseDown(Game& g) {
 bool ConsumeWait(Game& g) {
     if (g.awaiting_click != 1) return false;
     g.awaiting_click = 0;
+    g.wait_for_player = false;
     // A line that waited in the middle of an action (the pet taking a blow): the click goes
     // on with the action, never runs the turn's next step over an unfinished one.
     if (g.action_step > 0) {
@@ -98,9 +100,10 @@ void ask_for_reset(Game& g) {
 }
 
 // The panels that lie over the picture, the top one first, each with its close button.
-std::array<std::pair<platform::Panel*, platform::Label*>, 4> closable_panels(Game& g) {
+std::array<std::pair<platform::Panel*, platform::Label*>, 5> closable_panels(Game& g) {
     Form& f = g.form;
-    return {{{&f.pet_box, &f.l_btn64},
+    return {{{&f.history_box, &f.l_btn90},
+             {&f.pet_box, &f.l_btn64},
              {&f.world_box, &f.l_btn68},
              {&f.net_box, &f.l_btn69},
              {&f.item_box, &f.l_btn9}}};
@@ -137,6 +140,18 @@ void space_down(Game& g) {
 
 }  // namespace
 
+void ToggleHistory(Game& g) {
+    if (HistoryOpen(g)) {
+        CloseHistory(g);
+        PlaySound(g, "d.wav");
+        return;
+    }
+    // In the game, over whatever it shows; not over the creation panel, which has no log.
+    if (g.screen_mode != kGame || g.form.bp_box.visible) return;
+    OpenHistory(g);
+    PlaySound(g, "key3.wav");
+}
+
 void FormKeyDown(Game& g, platform::Key key) {
     using platform::Key;
     if (key == Key::Enter && (g.screen_mode == kBoot || g.screen_mode == kTitle)) {
@@ -150,6 +165,8 @@ void FormKeyDown(Game& g, platform::Key key) {
     } else if (key == Key::Escape) {
         platform::Label* close = open_panel_close_button(g);
         if (close && close->on_mouse_down) close->on_mouse_down(platform::MouseEvent{});
+    } else if (key == Key::History) {
+        ToggleHistory(g);
     } else if (key >= Key::Digit1 && key <= Key::Digit9) {
         if (g.screen_mode != kGame || panel_open(g) || g.net_busy || g.awaiting_click == 1) return;
         PressCardByNumber(g, static_cast<int32_t>(key) - static_cast<int32_t>(Key::Digit1) + 1);

@@ -18,6 +18,8 @@ void l_btn80MouseDown(Game& g);
 // picture (held, like the held button), 1 to 9 press the shown cards, Escape closes the
 // panel on top as its close button does.
 void FormKeyDown(Game& g, platform::Key key);
+// The message history (L, the mouse wheel): opened over the game, or closed.
+void ToggleHistory(Game& g);
 void FormKeyUp(Game& g, platform::Key key);
 
 // A press on the main picture at (x, y).

@@ -58,7 +58,9 @@ int32_t auto_advance_ticks(int32_t speed) {
 // With a message speed set, a wait that has stood long enough goes on as a click would. A
 // death's red screen always waits for the player.
 void advance_by_itself(Game& g) {
-    if (!WaitingForClick(g) || g.game_over == 1) {
+    if (!WaitingForClick(g)) g.wait_for_player = false;
+    // A find or a level-up always waits for the player, as a death's red screen does.
+    if (!WaitingForClick(g) || g.game_over == 1 || g.wait_for_player) {
         g.waited_ticks = 0;
         return;
     }

@@ -40,8 +40,8 @@ Form::Form() {
     cg.picture.resize(640, 480);
     cg.opaque = true;
 
-    for (platform::Panel* p :
-         {&map_box, &bp_box, &item_box, &battle_box, &net_box, &world_box, &pet_box}) {
+    for (platform::Panel* p : {&map_box, &bp_box, &item_box, &battle_box, &net_box, &world_box,
+                               &pet_box, &history_box}) {
         p->visible = false;
     }
 
@@ -238,6 +238,17 @@ Form::Form() {
     pet_name_l.max_length = 16;  // characters; the name rule keeps it to 16 bytes
     make_button(l_btn60, &pet_name_box, 262, 47, 86, 28, "決定");
 
+    history_box.set_bounds(0, 0, 640, 480);
+    history_box.color = platform::Color::rgb(0x101820);
+    make_text(history_title, &history_box, 12, 8, 480, 24, "これまでのメッセージ", 14);
+    history_list.parent = &history_box;
+    history_list.set_bounds(12, 40, 616, 388);
+    history_list.color = platform::Color::rgb(0x101820);
+    history_list.font =
+        platform::font_pt(platform::FontFace::Gothic, 11, true, platform::colors::kWhite);
+    history_list.item_height = 18;
+    make_button(l_btn90, &history_box, 508, 438, 120, 32, "閉じる");
+
     make_button(l_btn80, nullptr, 520, 438, 108, 30, "遊び方");
     l_btn80.color = platform::Color::rgb(0x2E2A5C);
     l_btn80.font.color = platform::Color::rgb(0xF0E8FF);
@@ -261,16 +272,18 @@ std::vector<platform::Widget*> Form::all() {
     w.push_back(&Label15);
     for (auto& b : race_buttons) w.push_back(&b);
     for (platform::Widget* x : std::initializer_list<platform::Widget*>{
-             &bp_box_cg,    &l_btn8,       &bp_hint_l, &item_box,  &item_l2,       &gold_l,
-             &item_list,    &item_l,       &l_btn9,    &l_btn10,   &l_btn11,       &l_btn22,
-             &l_btn40,      &l_btn41,      &item_l3,   &item_l4,   &battle_box,    &battle_list,
-             &Button1,      &net_box,      &Label6,    &rank_l,    &net_list,      &net_l,
-             &rank_Cg,      &l_btn71,      &l_btn69,   &world_box, &Label12,       &world_l,
-             &world_cg,     &l_btn70,      &l_btn68,   &pet_box,   &Label9,        &pet_bp_l,
-             &pet_cg,       &pet_l,        &l_btn72,   &l_btn64,   &pet_state_box, &pet_state_tl,
-             &l_btn62,      &l_btn63,      &l_btn65,   &l_btn66,   &l_btn67,       &l_btn61,
-             &pet_state_l2, &pet_name_box, &Label17,   &Label11,   &pet_name_l,    &l_btn60,
-             &l_btn80}) {
+             &bp_box_cg,     &l_btn8,        &bp_hint_l,    &item_box,     &item_l2,
+             &gold_l,        &item_list,     &item_l,       &l_btn9,       &l_btn10,
+             &l_btn11,       &l_btn22,       &l_btn40,      &l_btn41,      &item_l3,
+             &item_l4,       &battle_box,    &battle_list,  &Button1,      &net_box,
+             &Label6,        &rank_l,        &net_list,     &net_l,        &rank_Cg,
+             &l_btn71,       &l_btn69,       &world_box,    &Label12,      &world_l,
+             &world_cg,      &l_btn70,       &l_btn68,      &pet_box,      &Label9,
+             &pet_bp_l,      &pet_cg,        &pet_l,        &l_btn72,      &l_btn64,
+             &pet_state_box, &pet_state_tl,  &l_btn62,      &l_btn63,      &l_btn65,
+             &l_btn66,       &l_btn67,       &l_btn61,      &pet_state_l2, &pet_name_box,
+             &Label17,       &Label11,       &pet_name_l,   &l_btn60,      &l_btn80,
+             &history_box,   &history_title, &history_list, &l_btn90}) {
         w.push_back(x);
     }
     return w;

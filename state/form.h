@@ -89,6 +89,11 @@ struct Form {
     platform::Label l_btn8{"l_btn8"};          // OK
 
     // The item panel.
+    // The message history: what the log has shown, to be read again.
+    platform::Panel history_box{"history_box"};
+    platform::Label history_title{"history_title"};
+    platform::ListBox history_list{"history_list"};
+    platform::Label l_btn90{"l_btn90"};  // 閉じる
     platform::Panel item_box{"item_box"};
     platform::Label item_l2{"item_l2"};  // the screen's title
     platform::Label gold_l{"gold_l"};    // BP and money

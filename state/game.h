@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ struct LogEntry {
     int32_t kind = 0;  // colour kind: 0 white, 2 and 301..313 palettes, 4 unchanged
 };
 constexpr int kLogEntries = 21;
+// The lines the message history keeps (the log shows only its newest few).
+constexpr size_t kHistoryLines = 300;
 
 // One slot of the pop-up store: a text or an effect animation at a point of the picture.
 struct Popup {
@@ -174,11 +177,17 @@ struct Game {
     // the command cards
     int32_t hovered_card = -1;
     int32_t cards_laid_out = 0;
-    int32_t clicked_card = -1;  // the card the last frame saw clicked, for the tick to act on
+    int32_t clicked_card = -1;        // the card the last frame saw clicked, for the tick to act on
     std::vector<int32_t> card_order;  // the shown cards, first laid out first (keys 1 to 9)
     // How long the game has waited for the player (the message speed goes on from it), and
     // how long the red screen of a death has stood (it takes a click only after a pause).
     int32_t waited_ticks = 0;
+    // The line waiting now announces a find or a level-up: it waits for the player's own
+    // press at every message speed (the speed never takes it on by itself).
+    bool wait_for_player = false;
+    // Every line the log has shown, oldest first, up to kHistoryLines: what scrolled past can
+    // be read again (L, the mouse wheel). Not saved.
+    std::deque<LogEntry> log_history;
     int32_t death_ticks = 0;
     // the treasure chest and the sickness of the walk
     int32_t chest_points = 0, chest_points_start = 0;

@@ -138,6 +138,28 @@ TEST(MessageSpeed, AWaitingLineGoesOnByItselfAfterItsPauseOrOnlyOnAClick) {
     }
 }
 
+// A find or a level-up waits for the player's own press at every speed; the next plain
+// waiting line goes on by itself again.
+TEST(MessageSpeed, AFindOrALevelUpWaitsForThePlayerAtEverySpeed) {
+    for (const int32_t speed : {kMessageSlow, kMessageNormal, kMessageFast}) {
+        Telling f;
+        Game& g = f.game;
+        g.message_speed = speed;
+        LogColouredLine(g, "なんとレアItem【星の砂】を入手した!! > 得点 +100", "rainbow");
+        WaitForThePlayer(g);
+        for (int t = 0; t < 200; ++t) TickStep(g);
+        EXPECT_EQ(f.newest(), "なんとレアItem【星の砂】を入手した!! > 得点 +100") << speed;
+        EXPECT_EQ(g.awaiting_click, 1) << speed;
+        // The player's press takes it on; the story's next line goes on by itself.
+        g.mouse_down = 0;
+        cgMouseDown(g, {platform::MouseButton::Left, 100, 100});
+        cgMouseUp(g, {platform::MouseButton::Left, 100, 100});
+        EXPECT_EQ(f.newest(), "二つ目の行") << speed;
+        for (int t = 0; t < 40; ++t) TickStep(g);
+        EXPECT_NE(f.newest(), "二つ目の行") << "a plain line stood still at speed " << speed;
+    }
+}
+
 TEST(MessageSpeed, ChoicesAndTheDeathScreenAlwaysWaitForThePlayer) {
     struct Case {
         const char* what;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include "state/save_files.h"
 #include "state/state_ops.h"
 #include "test_support.h"
+#include "view/contrast.h"
 #include "view/message_log.h"
 
 namespace quill {
@@ -285,6 +287,52 @@ TEST(Window, TheNameSavedIsTheNameTheBoxShows) {
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->adventurer().name, c.saved);
     }
+}
+
+// The message history: L (or the wheel turned up over the picture) shows every line the log
+// has shown, in colours that read on its ground, the newest in view; Escape closes it.
+TEST(Window, TheMessageHistoryShowsWhatScrolledPastAndClosesWithEscape) {
+    WindowFixture f(false);
+    Game& g = f.game;
+    g.screen_mode = kGame;
+    g.closing = 1;
+    for (int i = 0; i < 40; ++i) LogLine(g, "行" + std::to_string(i));
+    LogColouredLine(g, "なんとレアItem【星の砂】を入手した!! > 得点 +100", "rainbow");
+    LogColouredLine(g, "ルカのＬＶが上がった!!", "purple");
+    f.window->sync();
+    f.window->setFocus();
+    QApplication::processEvents();
+    auto* list = f.window->findChild<QListWidget*>(QStringLiteral("history_list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->isVisible());
+    WindowFixture::key(Qt::Key_L, f.window.get());
+    f.window->sync();
+    QApplication::processEvents();
+    ASSERT_TRUE(list->isVisible()) << "L did not open the history";
+    ASSERT_EQ(list->count(), 42);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("行0"));
+    EXPECT_EQ(list->item(40)->text(),
+              QStringLiteral("なんとレアItem【星の砂】を入手した!! > 得点 +100"));
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->item(41))))
+        << "the newest line is not in view";
+    const platform::Color ground = g.form.history_list.color;
+    for (int row = 0; row < list->count(); ++row) {
+        const QColor c = list->item(row)->foreground().color();
+        EXPECT_GE(Contrast(platform::Color::rgb(c.rgb() & 0xFFFFFF), ground), 4.5) << row;
+    }
+    EXPECT_NE(list->item(41)->foreground().color(), list->item(0)->foreground().color());
+    WindowFixture::key(Qt::Key_Escape, list);
+    f.window->sync();
+    EXPECT_FALSE(list->isVisible()) << "Escape did not close the history";
+    // The wheel turned up over the picture opens it too.
+    auto* picture = f.window->findChild<QWidget*>(QStringLiteral("cg"));
+    ASSERT_NE(picture, nullptr);
+    QWheelEvent up(QPointF(100, 100), picture->mapToGlobal(QPointF(100, 100)), QPoint(),
+                   QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(picture, &up);
+    QCoreApplication::sendPostedEvents();
+    f.window->sync();
+    EXPECT_TRUE(list->isVisible()) << "the wheel did not open the history";
 }
 
 // Every caption of the creation panel is shown whole on its button.

@@ -75,6 +75,8 @@ int folded(int32_t f, int period) {
 void push(Game& g, std::string text, int32_t kind) {
     for (int i = kLogEntries - 1; i > 0; --i) g.message_log[i] = std::move(g.message_log[i - 1]);
     g.message_log[0] = LogEntry{std::move(text), kind};
+    g.log_history.push_back(g.message_log[0]);
+    if (g.log_history.size() > kHistoryLines) g.log_history.pop_front();
 }
 
 void add_line(Game& g, std::string_view text, int32_t kind) {
@@ -124,6 +126,11 @@ void LogLineAndWait(Game& g, std::string_view text) {
     if (g.closing == -1) return;
     add_line(g, text, 0);
     g.awaiting_click = 1;
+}
+
+void WaitForThePlayer(Game& g) {
+    g.awaiting_click = 1;
+    g.wait_for_player = true;
 }
 
 void LogColouredLine(Game& g, std::string_view text, std::string_view colour) {

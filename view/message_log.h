@@ -13,6 +13,9 @@ namespace quill {
 void LogLine(Game& g, std::string_view text);
 // A plain line after which the game waits for a click ("▼").
 void LogLineAndWait(Game& g, std::string_view text);
+// The log waits for the player's own press after a line that announces a find or a
+// level-up, at every message speed: a press made for it, never one held from before.
+void WaitForThePlayer(Game& g);
 // A line in the colour named ("green", "pink2", "rainbow", ...).
 void LogColouredLine(Game& g, std::string_view text, std::string_view colour);
 // Empties the log (the oldest entry, never drawn, excepted).
