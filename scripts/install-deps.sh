@@ -38,7 +38,7 @@ develop=(
   xvfb openbox libx11-dev libxtst-dev libxfixes-dev xclip
   # the input-method tests: a real Japanese input method (ibus with Mozc) on its own session
   # bus, run as a plain user (setpriv), in a Japanese locale
-  ibus ibus-mozc dbus-x11 util-linux locales
+  ibus ibus-mozc dbus-x11 util-linux procps passwd locales
 )
 
 case "${1:-develop}" in

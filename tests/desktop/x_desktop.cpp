@@ -379,7 +379,8 @@ GameProcess::GameProcess(XDesktop& desktop, const std::filesystem::path& folder,
         // The sanitized build's leak check at the end would be counted in the time the game
         // takes to end; the other tests look for leaks.
         {"ASAN_OPTIONS", "detect_leaks=0"}};
-    std::vector<std::string> argv{QUILLMOOR_BINARY, "--folder", folder.string()};
+    std::vector<std::string> argv{launch.binary.empty() ? QUILLMOOR_BINARY : launch.binary,
+                                  "--folder", folder.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     if (!launch.prefix.empty() || !launch.environment.empty()) {
         for (const auto& [k, v] : launch.environment) env[k] = v;

@@ -82,6 +82,7 @@ class XDesktop {
 struct Launch {
     std::vector<std::string> prefix;
     std::map<std::string, std::string> environment;
+    std::string binary;  // the game's program, when not the build's own
 };
 
 // The game binary of the build, running on a desktop.

@@ -62,6 +62,38 @@ std::optional<std::string> run_session_script(const std::vector<std::string>& ar
     return out;
 }
 
+// The game and its pictures and sounds where the session's user can reach them: the build
+// may lie in a folder only this process's user may enter (a checkout under /root).
+bool copy_game_for_user(const std::filesystem::path& to, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path build(QUILLMOOR_BUILD_DIR);
+    std::error_code ec;
+    fs::create_directories(to / "dat", ec);
+    fs::copy_file(QUILLMOOR_BINARY, to / "quillmoor", fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::copy(build / "cg", to / "cg", fs::copy_options::recursive, ec);
+    for (const auto& entry : fs::directory_iterator(build / "dat", ec)) {
+        const auto ext = entry.path().extension().string();
+        if (ec || !(ext == ".wav" || ext == ".mp3" || entry.path().filename() == "name.dat"))
+            continue;
+        fs::copy_file(entry.path(), to / "dat" / entry.path().filename(), ec);
+    }
+    if (ec) error = "cannot copy the game to " + to.string() + ": " + ec.message();
+    return !ec;
+}
+
+// Points a program folder's pictures and sounds at the copy the session's user can reach.
+void use_copied_assets(const std::filesystem::path& program, const std::filesystem::path& copy) {
+    namespace fs = std::filesystem;
+    fs::remove(program / "cg");
+    fs::create_directory_symlink(copy / "cg", program / "cg");
+    for (const auto& entry : fs::directory_iterator(program / "dat")) {
+        if (!fs::is_symlink(entry.symlink_status())) continue;
+        const fs::path name = entry.path().filename();
+        fs::remove(entry.path());
+        fs::create_symlink(copy / "dat" / name, program / "dat" / name);
+    }
+}
+
 // Gives a folder and all in it to the session's user.
 void give_to_user(const std::filesystem::path& folder) {
     if (!session->other_user) return;
@@ -85,6 +117,8 @@ class InputMethod : public DesktopTest {
                                      std::filesystem::perms::owner_all |
                                          std::filesystem::perms::group_exec |
                                          std::filesystem::perms::others_exec);
+        if (!copy_game_for_user(session->folder.path() / "game", session->error)) return;
+        session->launch.binary = (session->folder.path() / "game" / "quillmoor").string();
         const auto dir = session->folder.path() / "session";
         const auto out =
             run_session_script({"start", dir.string(), session->desktop->name()}, session->error);
@@ -124,6 +158,7 @@ class InputMethod : public DesktopTest {
     InputMethod() : DesktopTest(*session->desktop) {
         launch = session->launch;
         before_start = [this] {
+            use_copied_assets(program.path(), session->folder.path() / "game");
             give_to_user(program.path());
             give_to_user(config.path());
         };
