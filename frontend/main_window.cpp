@@ -332,7 +332,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    const std::string name = name_of_key_code(key->key());
+    post_key(k, name_of_key_code(key->key()));
+    return false;
+}
+
+// A key press for the game, after the inputs before it; a recording writes it as `key NAME`
+// (Space as the held key it may be).
+void MainWindow::post_key(platform::Key k, const std::string& name) {
     post_input([this, k, name] {
         if (recorder_ && k == platform::Key::Space) {
             recorder_->key_down(name, [&] { FormKeyDown(game_, k); });
@@ -342,7 +348,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             FormKeyDown(game_, k);
         }
     });
-    return false;
 }
 
 // The wheel turned up over the game (not over a list, which it scrolls) opens the message
@@ -358,13 +363,7 @@ bool MainWindow::wheel_opens_history(QObject* watched, QEvent* event) {
     }
     const auto* wheel = static_cast<QWheelEvent*>(event);
     if (wheel->angleDelta().y() <= 0 || HistoryOpen(game_)) return false;
-    post_input([this] {
-        if (recorder_) {
-            recorder_->input("key L", [this] { ToggleHistory(game_); });
-        } else {
-            ToggleHistory(game_);
-        }
-    });
+    post_key(platform::Key::History, "L");  // as the key L
     return true;
 }
 

@@ -59,16 +59,18 @@ class MainWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool wheel_opens_history(QObject* watched, QEvent* event);
 
   private:
     struct Binding;
     void create_views();
     void on_tick();
     void after_event();
+    void post_key(platform::Key k, const std::string& name);
+    bool wheel_opens_history(QObject* watched, QEvent* event);
+    QWidget* view_named(const std::string& name) const;
+    // The game's handlers for inputs, waiting to run (see post_input).
     std::deque<std::function<void()>> posted_;
     bool running_input_ = false;
-    QWidget* view_named(const std::string& name) const;
 
     Game& game_;
     bool turbo_;

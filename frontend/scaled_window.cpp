@@ -187,10 +187,9 @@ QSize ScaledWindow::frame_size() const {
 // comes down to the largest that does, and the window is kept on the screen.
 void ScaledWindow::check_fit_with_frame() {
     if (fullscreen_ || !isVisible() || frame_checked_) return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.height() <= 0) return;
-    frame_checked_ = true;
     frame_size();
+    if (!known_frame_) return;
+    frame_checked_ = true;
     const int fit = largest_windowed_scale();
     if (windowed_scale_ > fit) {
         set_scale(fit);

@@ -192,10 +192,7 @@ TEST(ScaledWindow, AClickOnTheEdgePixelsOfAButtonHitsItAtEveryScale) {
 TEST(ScaledWindow, TheNumberKeysReachTheGameAfterTheListThatHadTheKeysIsGone) {
     ShownGame t;
     Game& g = t.game;
-    g.screen_mode = kGame;
-    g.state.event_flags[0] = g.state.event_flags[1] = 1;
-    for (int flag = 30; flag <= 39; ++flag) g.state.event_flags[flag] = 1;
-    EnterIsland(g);
+    testing_support::land_on_island(g);
     for (int32_t id : {1, 20, 21}) g.state.item_count[id] = 1;
     g.item_screen = ItemScreen::kEquipment;
     RefreshItemPanel(g);

@@ -25,15 +25,19 @@ GameFixture::GameFixture() {
     game.server_url = kNoServer;
 }
 
+void land_on_island(Game& g) {
+    g.screen_mode = kGame;
+    g.state.event_flags[0] = 1;  // an adventurer exists
+    g.state.event_flags[1] = 1;  // and has woken on the beach
+    for (int flag = 30; flag <= 39; ++flag) g.state.event_flags[flag] = 1;
+    g.adventurer().name = "ルカ";
+    EnterIsland(g);
+}
+
 LandedGame::LandedGame(uint64_t seed) {
     WireHandlers(game);
     FormCreate(game, seed);
-    game.screen_mode = kGame;
-    game.state.event_flags[0] = 1;  // an adventurer exists
-    game.state.event_flags[1] = 1;  // and has woken on the beach
-    for (int flag = 30; flag <= 39; ++flag) game.state.event_flags[flag] = 1;
-    game.adventurer().name = "ルカ";
-    EnterIsland(game);
+    land_on_island(game);
 }
 
 InBattle::InBattle(uint64_t seed, int32_t enemy_hp) : LandedGame(seed) {

@@ -47,6 +47,9 @@ struct GameFixture {
     RecordingDialogs dialogs;
 };
 
+// Lands a started game's adventurer "ルカ" on the island, the story chapters counted as told.
+void land_on_island(Game& g);
+
 // A started game (wired, created with the seed) whose adventurer "ルカ" has landed on the
 // island; the story chapters count as told, so no chapter hides the map.
 struct LandedGame : GameFixture {
